@@ -1,0 +1,5 @@
+# The Debian packages each README command needs; sourced by the scripts.
+# shellcheck shell=bash
+BUILD_PACKAGES=(g++ make cmake pkg-config libwxgtk3.2-dev)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils
+    imagemagick procps)

@@ -1,0 +1,16 @@
+#!/bin/bash
+# Builds Radixmorph and starts it on the current display.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+source "$here/packages.sh"
+
+"$here/install-packages.sh" "${BUILD_PACKAGES[@]}"
+cmake -S "$top" -B "$top/build" -DRADIXMORPH_TESTS=OFF >/dev/null
+cmake --build "$top/build" -j"$(nproc)"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Built $top/build/src/app/radixmorph; there is no display to start it on." >&2
+    exit 1
+fi
+exec "$top/build/src/app/radixmorph"

@@ -1,0 +1,28 @@
+#!/bin/bash
+# Remakes the README's screenshots on a virtual display: ./scripts/screenshots.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+source "$here/packages.sh"
+
+if [ "${1:-}" != "--inside" ]; then
+    "$here/install-packages.sh" "${TEST_PACKAGES[@]}"
+    cmake -S "$top" -B "$top/build" >/dev/null
+    cmake --build "$top/build" --target radixmorph -j"$(nproc)"
+    exec "$here/with-display.sh" "$0" --inside
+fi
+
+source "$top/tests/e2e/lib.sh"
+export HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+"$top/build/src/app/radixmorph" &
+dialog=$(wait_for_windows Radixmorph)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+# A number worth reading: typed into the decimal field, which follows the hexadecimal one.
+xdotool mousemove 0 0
+xdotool key Tab
+xdotool type --delay 30 3735928559
+sleep 0.5
+import -frame -window "$dialog" "$top/docs/converter.png"
+echo "wrote docs/converter.png"

@@ -1,0 +1,97 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        numberforms.cpp
+// Purpose:     Formatting and lenient 32-bit parsing of the converter's number.
+///////////////////////////////////////////////////////////////////////////////
+
+#include "numberforms.h"
+
+namespace
+{
+
+bool IsAsciiSpace(wxUniChar ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+int DigitValue(wxUniChar ch)
+{
+    const wxUint32 code = ch.GetValue();
+    if (code >= '0' && code <= '9')
+        return static_cast<int>(code - '0');
+    if (code >= 'a' && code <= 'z')
+        return static_cast<int>(code - 'a' + 10);
+    if (code >= 'A' && code <= 'Z')
+        return static_cast<int>(code - 'A' + 10);
+    return 36;
+}
+
+uint32_t ParseNumber(const wxString& text, unsigned base)
+{
+    wxString::const_iterator it = text.begin();
+    const wxString::const_iterator end = text.end();
+    while (it != end && IsAsciiSpace(*it))
+        ++it;
+    bool negative = false;
+    if (it != end && (*it == '+' || *it == '-'))
+    {
+        negative = *it == '-';
+        ++it;
+    }
+    // As with strtoul, "0x" counts as a prefix only when a hexadecimal digit follows it;
+    // otherwise the 0 alone is the number.
+    if (base == 16 && it != end && *it == '0')
+    {
+        wxString::const_iterator x = it + 1;
+        if (x != end && (*x == 'x' || *x == 'X') && x + 1 != end && DigitValue(*(x + 1)) < 16)
+            it = x + 1;
+    }
+    uint64_t magnitude = 0;
+    bool overflow = false;
+    for (; it != end; ++it)
+    {
+        const int digit = DigitValue(*it);
+        if (digit >= static_cast<int>(base))
+            break;
+        magnitude = magnitude * base + static_cast<unsigned>(digit);
+        if (magnitude > MaxNumber)
+        {
+            overflow = true;
+            magnitude = MaxNumber;
+        }
+    }
+    if (overflow)
+        return MaxNumber;
+    const uint32_t value = static_cast<uint32_t>(magnitude);
+    return negative ? 0u - value : value;
+}
+
+} // namespace
+
+wxString FormatHexNumber(uint32_t value)
+{
+    return wxString::Format("%02X  %02X  %02X  %02X", (value >> 24) & 0xFF, (value >> 16) & 0xFF,
+                            (value >> 8) & 0xFF, value & 0xFF);
+}
+
+wxString FormatDecimalNumber(uint32_t value)
+{
+    return value == 0 ? wxString() : wxString::Format("%u", value);
+}
+
+wxString FormatByteBits(uint32_t value, unsigned byte)
+{
+    wxString bits;
+    for (int bit = static_cast<int>(byte) * 8 + 7; bit >= static_cast<int>(byte) * 8; --bit)
+        bits += (value >> bit) & 1u ? '1' : '0';
+    return bits;
+}
+
+uint32_t ParseDecimalNumber(const wxString& text)
+{
+    return ParseNumber(text, 10);
+}
+
+uint32_t ParseHexNumber(const wxString& text)
+{
+    return ParseNumber(text, 16);
+}

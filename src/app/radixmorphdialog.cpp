@@ -1,0 +1,286 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        radixmorphdialog.cpp
+// Purpose:     CRadixmorphDialog: building the controls and keeping the three forms in step.
+///////////////////////////////////////////////////////////////////////////////
+
+#include "radixmorphdialog.h"
+
+#include "maskedtextctrl.h"
+#include "numberforms.h"
+#include "numerictextctrl.h"
+#include "logo.xpm"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/icon.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRadixmorphDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CRadixmorphDialog, wxDialog)
+    EVT_BUTTON(ID_EXIT, CRadixmorphDialog::OnExitClick)
+    EVT_BUTTON(ID_ABOUT, CRadixmorphDialog::OnAboutClick)
+    EVT_BUTTON(ID_HELP, CRadixmorphDialog::OnHelpClick)
+    EVT_CLOSE(CRadixmorphDialog::OnCloseWindow)
+    EVT_TEXT(ID_HEX_TEXT, CRadixmorphDialog::OnHexTextUpdated)
+    EVT_TEXT(ID_DECIMAL_TEXT, CRadixmorphDialog::OnDecimalTextUpdated)
+    EVT_CHECKBOX(BitBoxIds[31], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[30], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[29], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[28], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[27], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[26], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[25], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[24], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[23], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[22], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[21], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[20], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[19], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[18], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[17], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[16], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[15], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[14], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[13], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[12], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[11], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[10], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[9], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[8], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[7], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[6], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[5], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[4], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[3], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[2], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[1], CRadixmorphDialog::OnBitClick)
+    EVT_CHECKBOX(BitBoxIds[0], CRadixmorphDialog::OnBitClick)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+
+const char HexMask[] = "XX  XX  XX  XX";
+const wxSize HexFieldSize(90, -1);
+const wxSize DecimalFieldSize(80, -1);
+const wxSize ByteLabelSize(55, 16);
+const unsigned DecimalFieldLength = 10;
+const int ByteLabelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
+
+// The sizes the layout asks for are too small for GTK's default font and entry padding, so each
+// is kept as a minimum that grows to the widest text the control will ever show.
+int WidestTextWidth(const wxWindow* window, const wxString& pattern, const wxString& digits)
+{
+    int widest = 0;
+    for (wxUniChar digit : digits)
+    {
+        wxString text = pattern;
+        text.Replace("0", wxString(digit));
+        widest = std::max(widest, window->GetTextExtent(text).x);
+    }
+    return widest;
+}
+
+void FitTextField(wxTextCtrl* field, const wxSize& minimum, const wxString& pattern,
+                  const wxString& digits)
+{
+    const wxSize needed = field->GetSizeFromTextSize(WidestTextWidth(field, pattern, digits));
+    field->SetMinSize(wxSize(std::max(minimum.x, needed.x), -1));
+}
+
+void FitByteLabel(wxStaticText* label)
+{
+    const wxSize padding = label->GetBestSize() - label->GetTextExtent(label->GetLabel());
+    const int width = WidestTextWidth(label, "00000000", "01") + std::max(padding.x, 0);
+    const int height = label->GetTextExtent("01").y + std::max(padding.y, 0);
+    label->SetMinSize(wxSize(std::max(ByteLabelSize.x, width), std::max(ByteLabelSize.y, height)));
+}
+
+unsigned BitOfBoxId(int id)
+{
+    for (unsigned bit = 0; bit < 32; ++bit)
+    {
+        if (BitBoxIds[bit] == id)
+            return bit;
+    }
+    return 32;
+}
+
+} // namespace
+
+CRadixmorphDialog::CRadixmorphDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                     const wxPoint& pos, const wxSize& size, long style,
+                                     const wxString& name)
+    : wxDialog(parent, id, caption, pos, size, style, name)
+{
+    m_ready = false;
+    CreateControls();
+    m_ready = true;
+    m_value = 0;
+}
+
+void CRadixmorphDialog::CreateControls()
+{
+    // The picture that Windows keeps as the icon resource "APPICON".
+    SetIcon(wxIcon(logo_xpm));
+
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top, true);
+
+    wxStaticBox* group = new wxStaticBox(this, wxID_ANY, wxEmptyString);
+    wxStaticBoxSizer* groupSizer = new wxStaticBoxSizer(group, wxHORIZONTAL);
+    top->Add(groupSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
+    groupSizer->Add(left, 0, wxALL, 5);
+    left->Add(new wxStaticText(this, wxID_STATIC, _("Hexadecimal Number:")), 0, wxALL, 5);
+    m_hexCtrl = new wxMaskedTextCtrl(this, ID_HEX_TEXT, HexMask, wxEmptyString, wxDefaultPosition,
+                                     HexFieldSize, wxTE_CENTRE);
+    m_hexCtrl->SetPlaceholder('0');
+    m_hexCtrl->SetEditable(false);
+    FitTextField(m_hexCtrl, HexFieldSize, "00  00  00  00", "0123456789ABCDEF");
+    left->Add(m_hexCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    left->Add(new wxStaticText(this, wxID_STATIC, _("Decimal Number:")), 0, wxALL, 5);
+    m_decCtrl = new wxNumericTextCtrl(this, ID_DECIMAL_TEXT, wxEmptyString, wxDefaultPosition,
+                                      DecimalFieldSize, wxTE_RIGHT);
+    m_decCtrl->SetMaxLength(DecimalFieldLength);
+    FitTextField(m_decCtrl, DecimalFieldSize, wxString('0', DecimalFieldLength), "0123456789");
+    left->Add(m_decCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
+    groupSizer->Add(right, 0, wxALL, 5);
+    wxBoxSizer* captionRow = new wxBoxSizer(wxHORIZONTAL);
+    right->Add(captionRow, 0, wxALL, 0);
+    captionRow->Add(new wxStaticText(this, wxID_STATIC, _("Binary Number:")), 0, wxALL, 5);
+    for (int byte = 3; byte >= 0; --byte)
+        AddBitRow(right, static_cast<unsigned>(byte));
+
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxALL, 5);
+    buttons->Add(new wxButton(this, ID_EXIT, _("Exit")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_HELP, _("Help")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_ABOUT, _("About")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    top->Fit(this);
+    top->SetSizeHints(this);
+    Centre(wxBOTH);
+    // GTK would start on the control nearest the top edge, a bit box; the keyboard starts where
+    // the tab order does.
+    m_hexCtrl->SetFocus();
+}
+
+void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
+{
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    for (int bit = static_cast<int>(byte) * 8 + 7; bit >= static_cast<int>(byte) * 8; --bit)
+    {
+        wxCheckBox* box = new wxCheckBox(this, BitBoxIds[bit], wxString::Format("%02d", bit));
+        box->SetValue(false);
+        m_bitBoxes[bit] = box;
+        row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    }
+    wxStaticText* label =
+        new wxStaticText(this, ByteLabelIds[byte], "00000000", wxDefaultPosition, ByteLabelSize,
+                         wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
+    FitByteLabel(label);
+    m_byteLabels[byte] = label;
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void CRadixmorphDialog::UpdateBinaryLabels()
+{
+    for (unsigned byte = 0; byte < 4; ++byte)
+        m_byteLabels[byte]->SetLabel(FormatByteBits(m_value, byte));
+}
+
+void CRadixmorphDialog::UpdateBitBoxes()
+{
+    for (unsigned bit = 0; bit < 32; ++bit)
+        m_bitBoxes[bit]->SetValue((m_value >> bit) & 1u);
+    UpdateBinaryLabels();
+}
+
+void CRadixmorphDialog::SetBit(unsigned bit, bool state)
+{
+    if (state)
+        m_value |= 1u << bit;
+    else
+        m_value &= ~(1u << bit);
+    UpdateBinaryLabels();
+    m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
+    m_decCtrl->SetValue(FormatDecimalNumber(m_value));
+}
+
+void CRadixmorphDialog::OnHexTextUpdated(wxCommandEvent& event)
+{
+    if (m_ready)
+    {
+        wxString digits = m_hexCtrl->GetValue();
+        digits.Replace(" ", wxEmptyString);
+        const uint32_t number = ParseHexNumber(digits);
+        if (number != m_value)
+        {
+            m_value = number;
+            UpdateBitBoxes();
+            m_decCtrl->SetValue(FormatDecimalNumber(m_value));
+        }
+    }
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnDecimalTextUpdated(wxCommandEvent& event)
+{
+    if (m_ready)
+    {
+        const wxString text = m_decCtrl->GetValue();
+        const uint32_t number = ParseDecimalNumber(text);
+        const wxString maximum = FormatDecimalNumber(MaxNumber);
+        if (number == MaxNumber && text != maximum)
+            m_decCtrl->SetValue(maximum);
+        if (number != m_value)
+        {
+            m_value = number;
+            UpdateBitBoxes();
+            m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
+        }
+    }
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnBitClick(wxCommandEvent& event)
+{
+    const unsigned bit = BitOfBoxId(event.GetId());
+    if (bit < 32)
+        SetBit(bit, m_bitBoxes[bit]->GetValue());
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnExitClick(wxCommandEvent& event)
+{
+    EndModal(0);
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnAboutClick(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnHelpClick(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void CRadixmorphDialog::OnCloseWindow(wxCloseEvent& event)
+{
+    event.Skip();
+}

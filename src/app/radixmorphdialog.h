@@ -1,0 +1,80 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        radixmorphdialog.h
+// Purpose:     The converter dialog: one 32-bit number in hexadecimal, decimal and binary.
+///////////////////////////////////////////////////////////////////////////////
+
+#ifndef RADIXMORPH_RADIXMORPHDIALOG_H
+#define RADIXMORPH_RADIXMORPHDIALOG_H
+
+#include <wx/dialog.h>
+
+#include <cstdint>
+
+class wxCheckBox;
+class wxStaticText;
+class wxMaskedTextCtrl;
+class wxNumericTextCtrl;
+
+enum
+{
+    ID_HEX_TEXT = 10001,
+    ID_DECIMAL_TEXT = 10002,
+    ID_EXIT = 10015,
+    ID_ABOUT = 10016,
+    ID_HELP = 10017,
+    ID_BYTE3_LABEL = 10037,
+    ID_BYTE2_LABEL = 10038,
+    ID_BYTE1_LABEL = 10039,
+    ID_BYTE0_LABEL = 10040
+};
+
+// The check box of bit n has the id BitBoxIds[n]. Bit 28 shares 10017 with Help: the event table
+// tells them apart by event type.
+constexpr int BitBoxIds[32] = {10036, 10035, 10034, 10033, 10032, 10014, 10013, 10012,
+                               10031, 10030, 10029, 10028, 10027, 10011, 10010, 10009,
+                               10026, 10025, 10024, 10023, 10022, 10008, 10007, 10006,
+                               10021, 10020, 10019, 10018, 10017, 10005, 10004, 10003};
+
+#define SYMBOL_CRADIXMORPHDIALOG_STYLE                                                             \
+    (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN)
+
+class CRadixmorphDialog : public wxDialog
+{
+public:
+    CRadixmorphDialog(wxWindow* parent = nullptr, wxWindowID id = wxID_ANY,
+                      const wxString& caption = wxEmptyString,
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                      long style = SYMBOL_CRADIXMORPHDIALOG_STYLE,
+                      const wxString& name = "DialogBox");
+
+    void CreateControls();
+
+    uint32_t GetNumber() const { return m_value; }
+
+    void UpdateBinaryLabels();
+    void UpdateBitBoxes();
+    void SetBit(unsigned bit, bool state);
+
+    void OnHexTextUpdated(wxCommandEvent& event);
+    void OnDecimalTextUpdated(wxCommandEvent& event);
+    void OnBitClick(wxCommandEvent& event);
+    void OnExitClick(wxCommandEvent& event);
+    void OnAboutClick(wxCommandEvent& event);
+    void OnHelpClick(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+private:
+    void AddBitRow(wxSizer* column, unsigned byte);
+
+    wxMaskedTextCtrl* m_hexCtrl = nullptr;
+    wxNumericTextCtrl* m_decCtrl = nullptr;
+    wxStaticText* m_byteLabels[4] = {};
+    wxCheckBox* m_bitBoxes[32] = {};
+    uint32_t m_value = 0;
+    bool m_ready = false;
+
+    wxDECLARE_DYNAMIC_CLASS(CRadixmorphDialog);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // RADIXMORPH_RADIXMORPHDIALOG_H

@@ -1,0 +1,518 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        maskmodel.cpp
+// Purpose:     wxMaskModel: mask grammar, content and validation without a window.
+///////////////////////////////////////////////////////////////////////////////
+
+#include "maskmodel.h"
+
+#include "asciichars.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// Elements hold 8-bit characters; a mask character beyond that range cannot be shown by one,
+// so it is replaced rather than silently truncated into some other character.
+unsigned char ToElementChar(int code)
+{
+    return code >= 0 && code <= 255 ? static_cast<unsigned char>(code) : '?';
+}
+
+MaskDateField DateFieldOfLetter(int code)
+{
+    switch (code)
+    {
+    case 'd':
+        return DateFieldDay;
+    case 'm':
+        return DateFieldMonth;
+    case 'y':
+        return DateFieldYear;
+    case 'h':
+        return DateFieldHour;
+    case 'n':
+        return DateFieldMinute;
+    case 's':
+        return DateFieldSecond;
+    default:
+        return DateFieldNone;
+    }
+}
+
+// A date or time letter makes a digit only as part of a run: two-letter fields need exactly one
+// equal neighbour (so 'ddd' is digit, literal, digit), the year needs at least one. An escaped
+// letter before it is a literal, not part of the run.
+bool IsDateFieldLetter(const wxString& mask, size_t i, MaskDateField field, bool afterEscape)
+{
+    const wxUniChar letter = mask[i];
+    const bool before = i > 0 && !afterEscape && mask[i - 1] == letter;
+    const bool after = i + 1 < mask.length() && mask[i + 1] == letter;
+    if (field == DateFieldYear)
+        return before || after;
+    return before != after;
+}
+
+int DaysInMonth(int month, int year)
+{
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// Far beyond any valid field value; keeps the reading of an oddly repeated field from overflowing.
+constexpr int FieldNumberCeiling = 100000000;
+
+int AppendDigit(int number, int digit)
+{
+    return number >= FieldNumberCeiling ? number : number * 10 + digit;
+}
+
+// What validation reads from one date or time field.
+struct FieldReading
+{
+    bool present = false;
+    long first = 0;
+    long end = 0; // one past the field's last element
+    int number = 0;
+    int typedDigits = 0;
+};
+
+} // namespace
+
+void wxMaskModel::AppendElement(MaskElementType type, MaskDateField field, unsigned char ch)
+{
+    m_elements.emplace_back(type, field, ch);
+}
+
+void wxMaskModel::ParseMask(const wxString& mask)
+{
+    m_elements.clear();
+    const size_t length = mask.length();
+    bool afterEscape = false;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const int code = static_cast<int>(mask[i].GetValue());
+        const bool escapedBefore = afterEscape;
+        afterEscape = false;
+        switch (code)
+        {
+        case '.':
+            AppendElement(MaskDecimalSeparator, DateFieldNone, m_decimalSeparator);
+            break;
+        case ',':
+            AppendElement(MaskThousandsSeparator, DateFieldNone, m_thousandsSeparator);
+            break;
+        case ':':
+            AppendElement(MaskTimeSeparator, DateFieldNone, m_timeSeparator);
+            break;
+        case '/':
+            AppendElement(MaskDateSeparator, DateFieldNone, m_dateSeparator);
+            break;
+        case '#':
+            AppendElement(MaskDigit, DateFieldNone, m_placeholder);
+            break;
+        case 'X':
+            AppendElement(MaskHexDigit, DateFieldNone, m_placeholder);
+            break;
+        case 'A':
+            AppendElement(MaskAlphanumeric, DateFieldNone, m_placeholder);
+            break;
+        case '?':
+            AppendElement(MaskLetter, DateFieldNone, m_placeholder);
+            break;
+        case '>':
+            AppendElement(MaskUpperLetter, DateFieldNone, m_placeholder);
+            break;
+        case '<':
+            AppendElement(MaskLowerLetter, DateFieldNone, m_placeholder);
+            break;
+        case '&':
+            AppendElement(MaskAnyChar, DateFieldNone, m_placeholder);
+            break;
+        case '\\':
+            // A trailing backslash escapes nothing; it still takes an element, one that shows no
+            // character and so occupies no text position.
+            if (i + 1 < length)
+            {
+                ++i;
+                afterEscape = true;
+                AppendElement(MaskEscaped, DateFieldNone,
+                              ToElementChar(static_cast<int>(mask[i].GetValue())));
+            }
+            else
+            {
+                AppendElement(MaskLiteral, DateFieldNone, 0);
+            }
+            break;
+        default:
+        {
+            const MaskDateField field = DateFieldOfLetter(code);
+            if (field != DateFieldNone && IsDateFieldLetter(mask, i, field, escapedBefore))
+                AppendElement(MaskDigit, field, m_placeholder);
+            else
+                AppendElement(MaskLiteral, DateFieldNone, ToElementChar(code));
+            break;
+        }
+        }
+    }
+    MarkChanged();
+}
+
+wxString wxMaskModel::GetDisplayText() const
+{
+    wxString text;
+    text.reserve(m_elements.size());
+    for (const wxMaskData& element : m_elements)
+    {
+        if (element.m_char != 0)
+            text += wxUniChar(element.m_char);
+    }
+    return text;
+}
+
+wxString wxMaskModel::GetPlainValue() const
+{
+    wxString value;
+    for (const wxMaskData& element : m_elements)
+    {
+        if (element.IsEditable())
+            value += wxUniChar(element.m_char);
+    }
+    return value;
+}
+
+bool wxMaskModel::SetPlaceholder(int ch)
+{
+    if (!AsciiIsPrintable(ch))
+        return false;
+    for (wxMaskData& element : m_elements)
+    {
+        if (IsEmptyElement(element))
+            element.m_char = static_cast<unsigned char>(ch);
+    }
+    m_placeholder = static_cast<unsigned char>(ch);
+    return true;
+}
+
+bool wxMaskModel::IsEmptyElement(const wxMaskData& element) const
+{
+    return element.IsEditable() && element.m_char == m_placeholder;
+}
+
+bool wxMaskModel::IsEditablePosition(long pos) const
+{
+    if (m_elements.empty())
+        return true;
+    return pos >= 0 && pos < GetCount() && m_elements[pos].IsEditable();
+}
+
+long wxMaskModel::NextEditablePosition(long pos) const
+{
+    if (pos < 0)
+        pos = 0;
+    const long count = GetCount();
+    if (pos >= count)
+        return pos;
+    while (pos < count && !m_elements[pos].IsEditable())
+        ++pos;
+    return pos;
+}
+
+long wxMaskModel::PrevEditablePosition(long pos) const
+{
+    const long start = pos < 0 ? 0 : pos;
+    if (start >= GetCount())
+        return start;
+    for (long i = start; i >= 0; --i)
+    {
+        if (m_elements[i].IsEditable())
+            return i == start ? start : i + 1;
+    }
+    return NextEditablePosition(pos);
+}
+
+bool wxMaskModel::IsMaskEmpty() const
+{
+    for (const wxMaskData& element : m_elements)
+    {
+        if (element.IsEditable() && element.m_char != m_placeholder)
+            return false;
+    }
+    return true;
+}
+
+void wxMaskModel::MarkChanged()
+{
+    m_dirty = true;
+    m_valid = false;
+}
+
+wxString wxMaskModel::StripLiterals(const wxString& value) const
+{
+    wxString stripped = value;
+    size_t removed = 0;
+    wxString run;
+    size_t runStart = 0;
+    const size_t count = m_elements.size();
+    for (size_t j = 0; j < count && (j == 0 || j < value.length()); ++j)
+    {
+        const wxMaskData& element = m_elements[j];
+        if (!element.IsEditable())
+        {
+            if (run.empty())
+                runStart = j;
+            run += wxUniChar(element.m_char);
+            continue;
+        }
+        if (run.empty())
+            continue;
+        // Only a run standing exactly at its place is display form; anything else is content.
+        const size_t at = runStart - removed;
+        if (at <= stripped.length() && stripped.compare(at, run.length(), run) == 0)
+        {
+            stripped.erase(at, run.length());
+            removed += run.length();
+        }
+        run.clear();
+    }
+    return stripped;
+}
+
+bool wxMaskModel::LayValue(const wxString& value)
+{
+    MarkChanged();
+    bool ok = true;
+    wxString::const_iterator next = value.begin();
+    for (wxMaskData& element : m_elements)
+    {
+        if (!element.IsEditable())
+            continue;
+        element.m_char = m_placeholder;
+        while (next != value.end())
+        {
+            const int code = static_cast<int>((*next).GetValue());
+            ++next;
+            // Placeholders are stored as they are, so that a plain value lays back exactly even
+            // when the placeholder is a letter that the element would change the case of.
+            if (code == m_placeholder)
+                break;
+            if (element.IsValidChar(code))
+            {
+                element.m_char = element.ApplyCase(code);
+                break;
+            }
+            ok = false;
+        }
+    }
+    if (m_listener)
+        m_listener->OnMaskValueLaid();
+    return ok;
+}
+
+long wxMaskModel::SetCharAt(long pos, int ch)
+{
+    if (pos < 0)
+        return pos;
+    MarkChanged();
+    if (pos >= GetCount())
+        return -1;
+    wxMaskData& element = m_elements[pos];
+    if (!element.IsEditable())
+        return pos;
+    if (ch == m_placeholder)
+    {
+        element.m_char = m_placeholder;
+        return pos;
+    }
+    if (!element.IsValidChar(ch))
+        return -1;
+    element.m_char = element.ApplyCase(ch);
+    return pos;
+}
+
+int wxMaskModel::DeleteRange(long from, long to)
+{
+    MarkChanged();
+    wxString kept;
+    int removed = 0;
+    for (long pos = 0; pos < GetCount(); ++pos)
+    {
+        const wxMaskData& element = m_elements[pos];
+        if (!element.IsEditable())
+            continue;
+        if (pos >= from && pos < to)
+            ++removed;
+        else
+            kept += wxUniChar(element.m_char);
+    }
+    LayValue(kept);
+    return removed;
+}
+
+long wxMaskModel::InsertCharAt(long pos, int ch)
+{
+    const wxString before = GetPlainValue();
+    wxString shifted;
+    long used = -1;
+    for (long i = 0; i < GetCount(); ++i)
+    {
+        const wxMaskData& element = m_elements[i];
+        if (!element.IsEditable())
+            continue;
+        if (used < 0 && i >= pos)
+        {
+            used = i;
+            shifted += wxUniChar(ch);
+        }
+        shifted += wxUniChar(element.m_char);
+    }
+    if (LayValue(shifted))
+        return used;
+    // Some character would have moved onto a position that refuses it: undo the whole insertion.
+    LayValue(before);
+    return -1;
+}
+
+bool wxMaskModel::Validate(int currentYear)
+{
+    if (!m_dirty)
+        return m_valid;
+
+    FieldReading fields[DateFieldCount];
+    int filledDigits = 0;
+    const long count = GetCount();
+    for (long pos = 0; pos < count; ++pos)
+    {
+        const wxMaskData& element = m_elements[pos];
+        if (element.m_type != MaskDigit)
+            continue;
+        const bool filled = element.m_char != m_placeholder;
+        if (filled)
+            ++filledDigits;
+        if (element.m_dateField == DateFieldNone)
+            continue;
+        FieldReading& field = fields[element.m_dateField];
+        if (!field.present)
+        {
+            field.present = true;
+            field.first = pos;
+        }
+        field.end = pos + 1;
+        if (element.m_dateField == DateFieldYear)
+        {
+            if (filled)
+            {
+                field.number = AppendDigit(field.number, element.m_char - '0');
+                ++field.typedDigits;
+            }
+            continue;
+        }
+        if (!filled)
+            continue;
+        // Two-letter fields are read in pairs: a typed digit takes its right neighbour of the same
+        // field with it, an empty neighbour counting as 0, so '1_' reads 10 and '_5' reads 5.
+        field.number = AppendDigit(field.number, element.m_char - '0');
+        if (pos + 1 < count && m_elements[pos + 1].m_type == MaskDigit &&
+            m_elements[pos + 1].m_dateField == element.m_dateField)
+        {
+            ++pos;
+            const wxMaskData& partner = m_elements[pos];
+            const bool partnerFilled = partner.m_char != m_placeholder;
+            if (partnerFilled)
+                ++filledDigits;
+            field.number = AppendDigit(field.number, partnerFilled ? partner.m_char - '0' : 0);
+            field.end = pos + 1;
+        }
+    }
+
+    m_dirty = false;
+    if (filledDigits == 0)
+    {
+        m_valid = true;
+        return true;
+    }
+
+    auto writeField = [this](const FieldReading& field, const char* digits, size_t length)
+    {
+        for (long pos = field.first; pos < field.end && static_cast<size_t>(pos - field.first) < length;
+             ++pos)
+            SetCharAt(pos, digits[pos - field.first]);
+    };
+    auto writeTwoDigits = [&writeField](const FieldReading& field)
+    {
+        if (!field.present)
+            return;
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof digits, "%02d", field.number);
+        writeField(field, digits, static_cast<size_t>(length));
+    };
+
+    const FieldReading& day = fields[DateFieldDay];
+    const FieldReading& month = fields[DateFieldMonth];
+    FieldReading& year = fields[DateFieldYear];
+    bool dateValid = true;
+    if (day.present || month.present || year.present)
+    {
+        if ((day.present && (day.number == 0 || day.number > 31)) ||
+            (month.present && (month.number == 0 || month.number > 12)))
+        {
+            dateValid = false;
+        }
+        else
+        {
+            if (year.present)
+            {
+                if (year.typedDigits < 3 && year.number < 100)
+                {
+                    if (year.typedDigits == 0)
+                        year.number = currentYear;
+                    else
+                        year.number += currentYear / 1000 * 1000;
+                }
+                // Right-aligned: a two-position field keeps the last two digits of the year.
+                const long width = year.end - year.first;
+                char digits[32];
+                const int length = std::snprintf(digits, sizeof digits, "%0*d",
+                                                  width > 4 ? static_cast<int>(width) : 4, year.number);
+                const long skip = length > width ? length - width : 0;
+                for (long pos = year.first; pos < year.end && skip + (pos - year.first) < length; ++pos)
+                    SetCharAt(pos, digits[skip + (pos - year.first)]);
+            }
+            writeTwoDigits(month);
+            writeTwoDigits(day);
+            if (day.present)
+            {
+                const int monthNumber = month.present ? month.number : 1;
+                const int yearNumber = year.present ? year.number : currentYear;
+                if (day.number > DaysInMonth(monthNumber, yearNumber))
+                    dateValid = false;
+            }
+        }
+    }
+
+    const FieldReading& hour = fields[DateFieldHour];
+    const FieldReading& minute = fields[DateFieldMinute];
+    const FieldReading& second = fields[DateFieldSecond];
+    bool timeValid = true;
+    if (hour.present || minute.present || second.present)
+    {
+        if ((hour.present && hour.number > 23) || (minute.present && minute.number > 59) ||
+            (second.present && second.number > 59))
+        {
+            timeValid = false;
+        }
+        else
+        {
+            writeTwoDigits(hour);
+            writeTwoDigits(minute);
+            writeTwoDigits(second);
+        }
+    }
+
+    if (m_listener)
+        m_listener->OnMaskFieldsTidied();
+    m_valid = dateValid && timeValid;
+    m_dirty = false;
+    return m_valid;
+}

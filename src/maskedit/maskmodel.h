@@ -1,0 +1,86 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        maskmodel.h
+// Purpose:     The window-free part of the masked text control: the parsed mask, its
+//              content, the position searches, editing primitives and date/time validation.
+///////////////////////////////////////////////////////////////////////////////
+
+#ifndef RADIXMORPH_MASKMODEL_H
+#define RADIXMORPH_MASKMODEL_H
+
+#include "maskdata.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// Told about the two moments at which the content is written back as a whole, so that a
+// control can rewrite its text there, in the same order as the model changes.
+class wxMaskModelListener
+{
+public:
+    // After every LayValue: the caret belongs on the first editable position.
+    virtual void OnMaskValueLaid() = 0;
+    // After a validation that tidied the fields: the caret stays where it is.
+    virtual void OnMaskFieldsTidied() = 0;
+
+protected:
+    ~wxMaskModelListener() = default;
+};
+
+class wxMaskModel
+{
+public:
+    wxMaskModel() = default;
+
+    // Replaces the elements by those of the mask; the content becomes empty.
+    void ParseMask(const wxString& mask);
+
+    void SetListener(wxMaskModelListener* listener) { m_listener = listener; }
+
+    bool HasElements() const { return !m_elements.empty(); }
+    long GetCount() const { return static_cast<long>(m_elements.size()); }
+    const wxMaskData& GetElement(long pos) const { return m_elements[pos]; }
+
+    wxString GetDisplayText() const;
+    // The editable characters only, placeholders included.
+    wxString GetPlainValue() const;
+
+    int GetPlaceholder() const { return m_placeholder; }
+    // Returns false, changing nothing, when ch is not printable ASCII.
+    bool SetPlaceholder(int ch);
+
+    bool IsEditablePosition(long pos) const;
+    long NextEditablePosition(long pos) const;
+    long PrevEditablePosition(long pos) const;
+    bool IsMaskEmpty() const;
+
+    wxString StripLiterals(const wxString& value) const;
+    bool LayValue(const wxString& value);
+    long SetCharAt(long pos, int ch);
+    int DeleteRange(long from, long to);
+    long InsertCharAt(long pos, int ch);
+
+    // Checks and tidies the date and time fields; currentYear completes short years and
+    // decides February where the mask has no year.
+    bool Validate(int currentYear);
+
+    bool IsDirty() const { return m_dirty; }
+    bool IsValid() const { return m_valid; }
+
+private:
+    void MarkChanged();
+    void AppendElement(MaskElementType type, MaskDateField field, unsigned char ch);
+    bool IsEmptyElement(const wxMaskData& element) const;
+
+    std::vector<wxMaskData> m_elements;
+    wxMaskModelListener* m_listener = nullptr;
+    unsigned char m_placeholder = '_';
+    unsigned char m_decimalSeparator = '.';
+    unsigned char m_thousandsSeparator = ',';
+    unsigned char m_timeSeparator = ':';
+    unsigned char m_dateSeparator = '/';
+    bool m_dirty = true;
+    bool m_valid = false;
+};
+
+#endif // RADIXMORPH_MASKMODEL_H

@@ -1,0 +1,39 @@
+# Helpers for driving the built program from outside, on the display the tests run on.
+# shellcheck shell=bash
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Ids of the top-level windows whose title is exactly $1.
+windows_titled() {
+    wmctrl -l | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); if ($0 == title) print id }'
+}
+
+# Waits until exactly $2 (default 1) windows are titled $1; prints their ids.
+wait_for_windows() {
+    local title=$1 count=${2:-1} ids
+    for _ in $(seq 100); do
+        ids=$(windows_titled "$title")
+        if [ "$(printf '%s' "$ids" | grep -c .)" -eq "$count" ]; then
+            printf '%s\n' "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "expected $count window(s) titled '$title', have: $(wmctrl -l)"
+}
+
+# Waits for the background job $1 to end and sets exit_status to its status. It must run in the
+# shell that started the job, not in a command substitution.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}

@@ -1,0 +1,301 @@
+// The converter dialog in a real application: its controls, and the three forms kept in step.
+
+#include "guitest.h"
+#include "maskedtextctrl.h"
+#include "numerictextctrl.h"
+#include "radixmorphdialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+const int ByteLabelIdOf[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
+
+class ConverterTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
+        dialog->Show();
+        PumpEvents();
+        hex = FindById<wxMaskedTextCtrl>(dialog, ID_HEX_TEXT);
+        dec = FindById<wxNumericTextCtrl>(dialog, ID_DECIMAL_TEXT);
+        ASSERT_TRUE(hex && dec);
+        for (unsigned bit = 0; bit < 32; ++bit)
+        {
+            boxes[bit] = FindById<wxCheckBox>(dialog, BitBoxIds[bit]);
+            ASSERT_TRUE(boxes[bit]) << bit;
+        }
+        for (unsigned byte = 0; byte < 4; ++byte)
+        {
+            labels[byte] = FindById<wxStaticText>(dialog, ByteLabelIdOf[byte]);
+            ASSERT_TRUE(labels[byte]) << byte;
+        }
+    }
+
+    void TearDown() override
+    {
+        dialog->Destroy();
+        PumpEvents(10);
+    }
+
+    // A click as the toolkit reports it: the box changes, then its command event is sent.
+    void ClickBit(unsigned bit)
+    {
+        wxCheckBox* box = boxes[bit];
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue());
+        box->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxButton* ButtonOf(int id)
+    {
+        for (wxWindow* child : dialog->GetChildren())
+        {
+            if (child->GetId() == id && dynamic_cast<wxButton*>(child))
+                return static_cast<wxButton*>(child);
+        }
+        return nullptr;
+    }
+
+    void ClickButton(int id)
+    {
+        wxButton* button = ButtonOf(id);
+        ASSERT_TRUE(button);
+        wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Every form shows the number, and the decimal field shows the text expected of it.
+    void ExpectShows(uint32_t value, const wxString& decimalText)
+    {
+        EXPECT_EQ(dialog->GetNumber(), value);
+        EXPECT_EQ(hex->GetValue(), wxString::Format("%02X  %02X  %02X  %02X", value >> 24,
+                                                    (value >> 16) & 0xFF, (value >> 8) & 0xFF,
+                                                    value & 0xFF));
+        EXPECT_EQ(dec->GetValue(), decimalText);
+        for (unsigned bit = 0; bit < 32; ++bit)
+            EXPECT_EQ(boxes[bit]->GetValue(), ((value >> bit) & 1u) != 0) << "bit " << bit;
+        for (unsigned byte = 0; byte < 4; ++byte)
+        {
+            std::string bits;
+            for (int bit = int(byte) * 8 + 7; bit >= int(byte) * 8; --bit)
+                bits += (value >> bit) & 1u ? '1' : '0';
+            EXPECT_EQ(labels[byte]->GetLabel(), bits) << "byte " << byte;
+        }
+    }
+
+    CRadixmorphDialog* dialog = nullptr;
+    wxMaskedTextCtrl* hex = nullptr;
+    wxNumericTextCtrl* dec = nullptr;
+    wxCheckBox* boxes[32] = {};
+    wxStaticText* labels[4] = {};
+};
+
+TEST_F(ConverterTest, StartsAtZeroInEveryForm)
+{
+    ExpectShows(0, "");
+    EXPECT_EQ(dialog->GetTitle(), "Radixmorph");
+}
+
+TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
+{
+    EXPECT_TRUE(hex->HasFlag(wxTE_CENTRE));
+    EXPECT_TRUE(dec->HasFlag(wxTE_RIGHT));
+    EXPECT_FALSE(hex->IsEditable());
+    for (unsigned bit = 0; bit < 32; ++bit)
+    {
+        EXPECT_EQ(boxes[bit]->GetLabel(), wxString::Format("%02u", bit));
+        EXPECT_FALSE(boxes[bit]->Is3State());
+    }
+    for (wxStaticText* label : labels)
+    {
+        EXPECT_TRUE(label->HasFlag(wxST_NO_AUTORESIZE));
+        EXPECT_TRUE(label->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
+        EXPECT_TRUE(label->HasFlag(wxBORDER_STATIC));
+        EXPECT_GE(label->GetSize().x, 55);
+        EXPECT_GE(label->GetSize().y, 16);
+    }
+    EXPECT_GE(hex->GetSize().x, 90);
+    EXPECT_GE(dec->GetSize().x, 80);
+
+    const struct
+    {
+        int id;
+        const char* label;
+    } buttons[] = {{ID_EXIT, "Exit"}, {ID_HELP, "Help"}, {ID_ABOUT, "About"}};
+    for (const auto& b : buttons)
+    {
+        wxButton* button = ButtonOf(b.id);
+        ASSERT_TRUE(button) << b.label;
+        EXPECT_EQ(button->GetLabel(), b.label);
+    }
+
+    // Creation order is the tab order: group box, the captions and fields, then the rows.
+    wxWindowList::const_iterator child = dialog->GetChildren().begin();
+    EXPECT_TRUE(dynamic_cast<wxStaticBox*>(*child));
+    EXPECT_EQ((*++child)->GetLabel(), "Hexadecimal Number:");
+    EXPECT_EQ(*++child, hex);
+    EXPECT_EQ((*++child)->GetLabel(), "Decimal Number:");
+    EXPECT_EQ(*++child, dec);
+    EXPECT_EQ((*++child)->GetLabel(), "Binary Number:");
+    EXPECT_EQ(*++child, boxes[31]);
+    EXPECT_EQ(dialog->GetChildren().size(), 45u);
+}
+
+TEST_F(ConverterTest, DialogIsAsLargeAsItsLayoutAndNoLarger)
+{
+    EXPECT_EQ(dialog->GetSize(), dialog->GetMinSize());
+    EXPECT_FALSE(dialog->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(dialog->HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_TRUE(dialog->HasFlag(wxMINIMIZE_BOX));
+    EXPECT_TRUE(dialog->HasFlag(wxCLOSE_BOX));
+}
+
+// The toolkit's GTK entry pads its text, and the default font is larger than the layout's fixed
+// sizes assume: every text must still fit inside its control.
+TEST_F(ConverterTest, EveryTextFitsItsControl)
+{
+    hex->SetMaskedValue("DDDDDDDD");
+    dec->SetValue("4294967295");
+    // Measured on a plain entry: the margins GTK reports for an aligned one include the shift
+    // that the alignment gives the text.
+    wxTextCtrl* ruler = new wxTextCtrl(dialog, wxID_ANY);
+    for (wxWindow* child : dialog->GetChildren())
+    {
+        if (child == ruler)
+            continue;
+        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
+        {
+            const wxSize needed = ruler->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()));
+            EXPECT_GE(field->GetSize().x, needed.x) << field->GetValue();
+        }
+        else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxCheckBox*>(child) ||
+                 dynamic_cast<wxButton*>(child))
+        {
+            const wxSize text = child->GetTextExtent(child->GetLabel());
+            EXPECT_GE(child->GetClientSize().x, text.x) << child->GetLabel();
+            EXPECT_GE(child->GetClientSize().y, text.y) << child->GetLabel();
+        }
+    }
+    for (wxStaticText* label : labels)
+    {
+        for (const char* bits : {"11111111", "00000000"})
+        {
+            const wxSize text = label->GetTextExtent(bits);
+            EXPECT_GE(label->GetClientSize().x, text.x) << bits;
+            EXPECT_GE(label->GetClientSize().y, text.y) << bits;
+        }
+    }
+}
+
+TEST_F(ConverterTest, BitBoxesSetAndClearTheirOwnBits)
+{
+    ClickBit(0);
+    ExpectShows(1, "1");
+    ClickBit(31);
+    ExpectShows(0x80000001u, "2147483649");
+    ClickBit(0);
+    ExpectShows(0x80000000u, "2147483648");
+    ClickBit(31);
+    ExpectShows(0, "");
+    for (unsigned bit = 0; bit < 32; ++bit)
+        ClickBit(bit);
+    ExpectShows(0xFFFFFFFFu, "4294967295");
+}
+
+TEST_F(ConverterTest, EveryBoxOwnsExactlyItsBit)
+{
+    for (unsigned bit = 0; bit < 32; ++bit)
+    {
+        ClickBit(bit);
+        ExpectShows(1u << bit, wxString::Format("%u", 1u << bit));
+        ClickBit(bit);
+    }
+}
+
+TEST_F(ConverterTest, DecimalEntriesAreParsedLeniently)
+{
+    const struct
+    {
+        const char* typed;
+        uint32_t value;
+        const char* shown;
+    } cases[] = {
+        {"1", 1u, "1"},
+        {"3735928559", 0xDEADBEEFu, "3735928559"},
+        {"4294967295", 0xFFFFFFFFu, "4294967295"},
+        {"", 0u, ""},
+        {"9999999999", 0xFFFFFFFFu, "4294967295"},
+        {"007", 7u, "007"},
+        {"0", 0u, "0"},
+        {"12abc", 12u, "12abc"},
+        {"-1", 0xFFFFFFFFu, "4294967295"},
+        {"+7", 7u, "+7"},
+        {"  12", 12u, "  12"},
+        {"4294967296", 0xFFFFFFFFu, "4294967295"},
+        {"abc", 0u, "abc"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        dec->SetValue(c.typed);
+        ExpectShows(c.value, c.shown);
+    }
+}
+
+TEST_F(ConverterTest, HexValuesReachTheOtherForms)
+{
+    const struct
+    {
+        const char* value;
+        uint32_t number;
+    } cases[] = {
+        {"DE  AD  BE  EF", 0xDEADBEEFu},
+        {"0aff0012", 0x0AFF0012u},
+        {"12", 0x12000000u},
+        {"00000000", 0u},
+        {"FFFFFFFF", 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        hex->SetMaskedValue(c.value);
+        ExpectShows(c.number, c.number ? wxString::Format("%u", c.number) : wxString());
+    }
+}
+
+TEST_F(ConverterTest, ClickedBitsAndTypedDigitsEditTheSameNumber)
+{
+    ClickBit(4);
+    dec->SetValue("256");
+    ExpectShows(256, "256");
+    ClickBit(0);
+    ExpectShows(257, "257");
+    hex->SetMaskedValue("80000101");
+    ExpectShows(0x80000101u, "2147483905");
+}
+
+TEST_F(ConverterTest, BitTwentyEightAndHelpShareAnIdButNotAnEvent)
+{
+    EXPECT_EQ(BitBoxIds[28], ID_HELP);
+    ClickBit(28);
+    ExpectShows(1u << 28, "268435456");
+    ClickButton(ID_HELP);
+    ExpectShows(1u << 28, "268435456");
+}
+
+} // namespace
