@@ -22,7 +22,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRadixmorphDialog, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CRadixmorphDialog, wxDialog)
     EVT_BUTTON(ID_EXIT, CRadixmorphDialog::OnExitClick)
     EVT_BUTTON(ID_ABOUT, CRadixmorphDialog::OnAboutClick)
@@ -63,7 +62,6 @@ wxBEGIN_EVENT_TABLE(CRadixmorphDialog, wxDialog)
     EVT_CHECKBOX(BitBoxIds[1], CRadixmorphDialog::OnBitClick)
     EVT_CHECKBOX(BitBoxIds[0], CRadixmorphDialog::OnBitClick)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 namespace
 {

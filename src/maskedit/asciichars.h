@@ -8,16 +8,37 @@
 
 // The C library's classification follows the locale and is undefined for most codes outside
 // unsigned char; these take any code and know nothing but ASCII.
-constexpr bool AsciiIsDigit(int code) { return code >= '0' && code <= '9'; }
-constexpr bool AsciiIsUpper(int code) { return code >= 'A' && code <= 'Z'; }
-constexpr bool AsciiIsLower(int code) { return code >= 'a' && code <= 'z'; }
-constexpr bool AsciiIsLetter(int code) { return AsciiIsUpper(code) || AsciiIsLower(code); }
+constexpr bool AsciiIsDigit(int code)
+{
+    return code >= '0' && code <= '9';
+}
+constexpr bool AsciiIsUpper(int code)
+{
+    return code >= 'A' && code <= 'Z';
+}
+constexpr bool AsciiIsLower(int code)
+{
+    return code >= 'a' && code <= 'z';
+}
+constexpr bool AsciiIsLetter(int code)
+{
+    return AsciiIsUpper(code) || AsciiIsLower(code);
+}
 constexpr bool AsciiIsHexDigit(int code)
 {
     return AsciiIsDigit(code) || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
 }
-constexpr bool AsciiIsPrintable(int code) { return code >= 32 && code <= 126; }
-constexpr int AsciiToUpper(int code) { return AsciiIsLower(code) ? code - 'a' + 'A' : code; }
-constexpr int AsciiToLower(int code) { return AsciiIsUpper(code) ? code - 'A' + 'a' : code; }
+constexpr bool AsciiIsPrintable(int code)
+{
+    return code >= 32 && code <= 126;
+}
+constexpr int AsciiToUpper(int code)
+{
+    return AsciiIsLower(code) ? code - 'a' + 'A' : code;
+}
+constexpr int AsciiToLower(int code)
+{
+    return AsciiIsUpper(code) ? code - 'A' + 'a' : code;
+}
 
 #endif // RADIXMORPH_ASCIICHARS_H

@@ -12,7 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxMaskedTextCtrl, wxTextCtrl);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(wxMaskedTextCtrl, wxTextCtrl)
     EVT_KEY_DOWN(wxMaskedTextCtrl::OnKeyDown)
     EVT_CHAR(wxMaskedTextCtrl::OnChar)
@@ -24,7 +23,6 @@ wxBEGIN_EVENT_TABLE(wxMaskedTextCtrl, wxTextCtrl)
     EVT_TEXT_CUT(wxID_ANY, wxMaskedTextCtrl::OnClipboardChange)
     EVT_TEXT(wxID_ANY, wxMaskedTextCtrl::OnTextUpdated)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 namespace
 {

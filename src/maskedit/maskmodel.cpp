@@ -435,8 +435,8 @@ bool wxMaskModel::Validate(int currentYear)
 
     auto writeField = [this](const FieldReading& field, const char* digits, size_t length)
     {
-        for (long pos = field.first; pos < field.end && static_cast<size_t>(pos - field.first) < length;
-             ++pos)
+        for (long pos = field.first;
+             pos < field.end && static_cast<size_t>(pos - field.first) < length; ++pos)
             SetCharAt(pos, digits[pos - field.first]);
     };
     auto writeTwoDigits = [&writeField](const FieldReading& field)
@@ -473,10 +473,12 @@ bool wxMaskModel::Validate(int currentYear)
                 // Right-aligned: a two-position field keeps the last two digits of the year.
                 const long width = year.end - year.first;
                 char digits[32];
-                const int length = std::snprintf(digits, sizeof digits, "%0*d",
-                                                  width > 4 ? static_cast<int>(width) : 4, year.number);
+                const int length =
+                    std::snprintf(digits, sizeof digits, "%0*d",
+                                  width > 4 ? static_cast<int>(width) : 4, year.number);
                 const long skip = length > width ? length - width : 0;
-                for (long pos = year.first; pos < year.end && skip + (pos - year.first) < length; ++pos)
+                for (long pos = year.first; pos < year.end && skip + (pos - year.first) < length;
+                     ++pos)
                     SetCharAt(pos, digits[skip + (pos - year.first)]);
             }
             writeTwoDigits(month);

@@ -9,11 +9,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxNumericTextCtrl, wxTextCtrl);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(wxNumericTextCtrl, wxTextCtrl)
     EVT_CHAR(wxNumericTextCtrl::OnChar)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 void wxNumericTextCtrl::OnChar(wxKeyEvent& event)
 {

@@ -83,9 +83,9 @@ protected:
     void ExpectShows(uint32_t value, const wxString& decimalText)
     {
         EXPECT_EQ(dialog->GetNumber(), value);
-        EXPECT_EQ(hex->GetValue(), wxString::Format("%02X  %02X  %02X  %02X", value >> 24,
-                                                    (value >> 16) & 0xFF, (value >> 8) & 0xFF,
-                                                    value & 0xFF));
+        EXPECT_EQ(hex->GetValue(),
+                  wxString::Format("%02X  %02X  %02X  %02X", value >> 24, (value >> 16) & 0xFF,
+                                   (value >> 8) & 0xFF, value & 0xFF));
         EXPECT_EQ(dec->GetValue(), decimalText);
         for (unsigned bit = 0; bit < 32; ++bit)
             EXPECT_EQ(boxes[bit]->GetValue(), ((value >> bit) & 1u) != 0) << "bit " << bit;
@@ -180,7 +180,8 @@ TEST_F(ConverterTest, EveryTextFitsItsControl)
             continue;
         if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
         {
-            const wxSize needed = ruler->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()));
+            const wxSize needed =
+                ruler->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()));
             EXPECT_GE(field->GetSize().x, needed.x) << field->GetValue();
         }
         else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxCheckBox*>(child) ||

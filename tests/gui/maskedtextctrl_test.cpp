@@ -20,10 +20,12 @@ class RecordingFrame : public wxFrame
 public:
     RecordingFrame() : wxFrame(nullptr, wxID_ANY, "masked")
     {
-        Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-            texts.push_back(event.GetString().ToStdString());
-            event.Skip();
-        });
+        Bind(wxEVT_TEXT,
+             [this](wxCommandEvent& event)
+             {
+                 texts.push_back(event.GetString().ToStdString());
+                 event.Skip();
+             });
     }
     std::vector<std::string> texts;
 };

@@ -56,9 +56,11 @@ TEST_F(NumericTextCtrlTest, OnlyDigitsAndFourMovementKeysPass)
         EXPECT_TRUE(PassesOn(key, wxMOD_SHIFT)) << key;
         EXPECT_TRUE(PassesOn(key, wxMOD_CONTROL)) << key;
     }
-    const int dropped[] = {WXK_BACK, WXK_END, WXK_UP, WXK_DOWN, WXK_INSERT, WXK_PAGEUP,
-                           WXK_PAGEDOWN, WXK_RETURN, WXK_ESCAPE, ' ', '+', '-', '.', ',', 'a',
-                           'A', 'z', '/', ':', 1, 3, 22, 24, 26, 0xE9, 0xB2, 0xFF};
+    const int dropped[] = {WXK_BACK,     WXK_END,    WXK_UP,     WXK_DOWN, WXK_INSERT, WXK_PAGEUP,
+                           WXK_PAGEDOWN, WXK_RETURN, WXK_ESCAPE, ' ',      '+',        '-',
+                           '.',          ',',        'a',        'A',      'z',        '/',
+                           ':',          1,          3,          22,       24,         26,
+                           0xE9,         0xB2,       0xFF};
     for (int key : dropped)
         EXPECT_FALSE(PassesOn(key)) << key;
 }

@@ -154,12 +154,8 @@ TEST(MaskValue, StripLiteralsRemovesOnlyRunsStandingAtTheirPlace)
         const char* value;
         const char* plain;
     } cases[] = {
-        {"0A  FF  00  12", "0AFF0012"},
-        {"0AFF0012", "0AFF0012"},
-        {"12", "12"},
-        {"", ""},
-        {"0A FF 00 12", "0A FF 00 12"},
-        {"0A  FF0012", "0AFF0012"},
+        {"0A  FF  00  12", "0AFF0012"}, {"0AFF0012", "0AFF0012"},   {"12", "12"}, {"", ""},
+        {"0A FF 00 12", "0A FF 00 12"}, {"0A  FF0012", "0AFF0012"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hex.StripLiterals(c.value), c.plain) << c.value;
@@ -186,7 +182,10 @@ TEST(MaskValue, LayValueFillsEditablePositionsInOrder)
         {"##-??", "1a2b", false, "12-b_"},
         {"##-??", "1_ab", true, "1_-ab"},
         {">><<", "abCD", true, "ABcd"},
-        {"&&&", "a \x7f" "b", false, "a b"},
+        {"&&&",
+         "a \x7f"
+         "b",
+         false, "a b"},
         {"dd/mm/yyyy", "01022003", true, "01/02/2003"},
     };
     for (const Case& c : cases)

@@ -88,7 +88,9 @@ TEST(NumberForms, DecimalParsingKnowsOnlyAsciiDigitsAndSpaces)
 {
     // Fullwidth digits and an ideographic space are not ASCII, whatever the locale says.
     EXPECT_EQ(ParseDecimalNumber(wxString::FromUTF8("\xef\xbc\x91\xef\xbc\x92")), 0u);
-    EXPECT_EQ(ParseDecimalNumber(wxString::FromUTF8("\xe3\x80\x80" "5")), 0u);
+    EXPECT_EQ(ParseDecimalNumber(wxString::FromUTF8("\xe3\x80\x80"
+                                                    "5")),
+              0u);
     EXPECT_EQ(ParseDecimalNumber(wxString::FromUTF8("7\xef\xbc\x91")), 7u);
 }
 
