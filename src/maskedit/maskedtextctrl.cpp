@@ -354,6 +354,14 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
 void wxMaskedTextCtrl::OnSetFocus(wxFocusEvent& WXUNUSED(event))
 {
     wxWindow::SetFocus();
+    CollapseWholeSelection();
+    // GTK selects the whole text of an entry reached by the keyboard only after reporting the
+    // focus, so the same check runs again once it has.
+    CallAfter(&wxMaskedTextCtrl::CollapseWholeSelection);
+}
+
+void wxMaskedTextCtrl::CollapseWholeSelection()
+{
     long from, to;
     GetSelection(&from, &to);
     if (from == 0 && to == GetLastPosition())

@@ -75,6 +75,7 @@ private:
     void FinishTyping(long typedAt, long from);
     bool IsGuarded() const { return m_readOnly && m_model.HasElements(); }
     void RestoreDisplayIfForeign();
+    void CollapseWholeSelection();
 
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);

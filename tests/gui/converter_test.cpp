@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,43 @@ TEST_F(ConverterTest, BitTwentyEightAndHelpShareAnIdButNotAnEvent)
     ExpectShows(1u << 28, "268435456");
     ClickButton(ID_HELP);
     ExpectShows(1u << 28, "268435456");
+}
+
+TEST_F(ConverterTest, TypingIntoTheHexFieldUpdatesEveryForm)
+{
+    ASSERT_TRUE(WaitFor([this] { return dialog->IsActive(); }));
+    ASSERT_TRUE(FocusAndWait(hex));
+    hex->SetSelection(0, 0);
+    wxUIActionSimulator sim;
+    sim.Text("deadbeef");
+    PumpEvents(150);
+    ExpectShows(0xDEADBEEFu, "3735928559");
+
+    sim.Char(WXK_HOME);
+    sim.Char(WXK_DELETE);
+    PumpEvents(100);
+    ExpectShows(0xEADBEEF0u, "3940282096");
+
+    // The decimal field follows the hexadecimal one in the tab order, and back.
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == dec; }));
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == hex; }));
+    ExpectShows(0xEADBEEF0u, "3940282096");
+}
+
+TEST_F(ConverterTest, TypingIntoTheDecimalFieldUpdatesEveryForm)
+{
+    ASSERT_TRUE(WaitFor([this] { return dialog->IsActive(); }));
+    ASSERT_TRUE(FocusAndWait(dec));
+    wxUIActionSimulator sim;
+    sim.Text("99999999999");
+    PumpEvents(150);
+    ExpectShows(0xFFFFFFFFu, "4294967295");
+    dec->SelectAll();
+    sim.Char(WXK_DELETE);
+    PumpEvents(100);
+    ExpectShows(0, "");
 }
 
 } // namespace

@@ -1,0 +1,145 @@
+// Editing primitives and caret searches of the mask engine, without a window.
+
+#include "maskmodel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+wxMaskModel HexModel(const wxString& value)
+{
+    wxMaskModel model;
+    model.ParseMask("XX  XX  XX  XX");
+    model.SetPlaceholder('0');
+    model.LayValue(value);
+    return model;
+}
+
+TEST(MaskPositions, SearchesSkipFixedElements)
+{
+    const wxMaskModel hex = HexModel("");
+    struct Case
+    {
+        long pos;
+        long next;
+        long prev;
+        bool editable;
+    } cases[] = {
+        {-5, 0, 0, false},   {0, 0, 0, true},     {1, 1, 1, true},     {2, 4, 2, false},
+        {3, 4, 2, false},    {4, 4, 4, true},     {11, 12, 10, false}, {13, 13, 13, true},
+        {14, 14, 14, false}, {20, 20, 20, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(hex.NextEditablePosition(c.pos), c.next) << c.pos;
+        EXPECT_EQ(hex.PrevEditablePosition(c.pos), c.prev) << c.pos;
+        EXPECT_EQ(hex.IsEditablePosition(c.pos), c.editable) << c.pos;
+    }
+
+    // No editable position before a leading literal: the search turns forward.
+    wxMaskModel money;
+    money.ParseMask("$$##");
+    EXPECT_EQ(money.PrevEditablePosition(1), 2);
+    EXPECT_EQ(money.NextEditablePosition(0), 2);
+    // No editable position after a trailing literal: the end of the elements.
+    wxMaskModel unit;
+    unit.ParseMask("##kg");
+    EXPECT_EQ(unit.NextEditablePosition(2), 4);
+
+    wxMaskModel none;
+    EXPECT_TRUE(none.IsEditablePosition(3));
+}
+
+TEST(MaskEditing, DeleteRangeClosesTheGap)
+{
+    struct Case
+    {
+        long from, to;
+        int removed;
+        const char* after;
+    } cases[] = {
+        {1, 2, 1, "13  45  67  80"},  {4, 6, 2, "12  56  78  00"},   {2, 4, 0, "12  34  56  78"},
+        {0, 14, 8, "00  00  00  00"}, {13, 14, 1, "12  34  56  70"}, {14, 20, 0, "12  34  56  78"},
+    };
+    for (const Case& c : cases)
+    {
+        wxMaskModel model = HexModel("12345678");
+        EXPECT_EQ(model.DeleteRange(c.from, c.to), c.removed) << c.from << "-" << c.to;
+        EXPECT_EQ(model.GetDisplayText(), c.after) << c.from << "-" << c.to;
+    }
+}
+
+TEST(MaskEditing, InsertCharAtPushesTheRestRight)
+{
+    struct Case
+    {
+        long pos;
+        char ch;
+        long used;
+        const char* after;
+    } cases[] = {
+        {0, '9', 0, "91  23  45  67"},   {2, 'a', 4, "12  A3  45  67"},
+        {13, 'F', 13, "12  34  56  7F"}, {14, '1', -1, "12  34  56  78"},
+        {0, 'g', -1, "12  34  56  78"},
+    };
+    for (const Case& c : cases)
+    {
+        wxMaskModel model = HexModel("12345678");
+        EXPECT_EQ(model.InsertCharAt(c.pos, c.ch), c.used) << c.pos << c.ch;
+        EXPECT_EQ(model.GetDisplayText(), c.after) << c.pos << c.ch;
+    }
+}
+
+TEST(MaskEditing, InsertionThatDoesNotFitIsUndoneAsAWhole)
+{
+    wxMaskModel model;
+    model.ParseMask("##-??");
+    model.LayValue("1_ab");
+    ASSERT_EQ(model.GetDisplayText(), "1_-ab");
+    // Every character moves one editable position right: an empty digit may land on a letter
+    // position, a digit may not.
+    EXPECT_EQ(model.InsertCharAt(0, '7'), 0);
+    EXPECT_EQ(model.GetDisplayText(), "71-_a");
+    model.LayValue("12ab");
+    EXPECT_EQ(model.InsertCharAt(0, '9'), -1);
+    EXPECT_EQ(model.GetDisplayText(), "12-ab");
+    EXPECT_EQ(model.InsertCharAt(3, 'z'), 3);
+    EXPECT_EQ(model.GetDisplayText(), "12-za");
+}
+
+TEST(MaskEditing, SetCharAtStoresOnlyWhatTheElementTakes)
+{
+    wxMaskModel model = HexModel("");
+    EXPECT_EQ(model.SetCharAt(0, 'b'), 0);
+    EXPECT_EQ(model.SetCharAt(1, 'z'), -1);
+    EXPECT_EQ(model.SetCharAt(2, '7'), 2);
+    EXPECT_EQ(model.SetCharAt(-3, '7'), -3);
+    EXPECT_EQ(model.GetDisplayText(), "B0  00  00  00");
+    EXPECT_FALSE(model.IsMaskEmpty());
+    EXPECT_EQ(model.SetCharAt(0, '0'), 0);
+    EXPECT_TRUE(model.IsMaskEmpty());
+}
+
+TEST(MaskEditing, EveryPrimitiveMarksTheContentForValidation)
+{
+    wxMaskModel model = HexModel("");
+    const std::function<void(wxMaskModel&)> edits[] = {
+        [](wxMaskModel& m) { m.SetCharAt(0, '1'); }, [](wxMaskModel& m) { m.SetCharAt(2, '1'); },
+        [](wxMaskModel& m) { m.DeleteRange(2, 4); }, [](wxMaskModel& m) { m.InsertCharAt(0, 'g'); },
+        [](wxMaskModel& m) { m.LayValue(""); },
+    };
+    for (const auto& edit : edits)
+    {
+        model.Validate(2026);
+        ASSERT_FALSE(model.IsDirty());
+        ASSERT_TRUE(model.IsValid());
+        edit(model);
+        EXPECT_TRUE(model.IsDirty());
+        EXPECT_FALSE(model.IsValid());
+    }
+}
+
+} // namespace
