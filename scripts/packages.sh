@@ -2,4 +2,4 @@
 # shellcheck shell=bash
 BUILD_PACKAGES=(g++ make cmake pkg-config libwxgtk3.2-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils
-    imagemagick procps)
+    imagemagick procps dbus at-spi2-core python3-pyatspi)

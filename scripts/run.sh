@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds Radixmorph and starts it on the current display.
+# Builds Radixmorph and starts it on the current display; "./scripts/run.sh maskdemo" starts the
+# masked-field showcase instead.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
@@ -7,10 +8,13 @@ source "$here/packages.sh"
 
 "$here/install-packages.sh" "${BUILD_PACKAGES[@]}"
 cmake -S "$top" -B "$top/build" -DRADIXMORPH_TESTS=OFF >/dev/null
-cmake --build "$top/build" -j"$(nproc)"
+cmake --build "$top/build" --target radixmorph maskdemo -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built $top/build/src/app/radixmorph; there is no display to start it on." >&2
     exit 1
 fi
-exec "$top/build/src/app/radixmorph"
+case "${1:-radixmorph}" in
+maskdemo) exec "$top/build/src/maskdemo/maskdemo" ;;
+*) exec "$top/build/src/app/radixmorph" ;;
+esac

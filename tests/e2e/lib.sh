@@ -37,3 +37,27 @@ wait_for_exit() {
     exit_status=0
     wait "$pid" || exit_status=$?
 }
+
+# Makes the program readable through AT-SPI: a session bus of its own (the script re-runs itself
+# under dbus-run-session) and the accessibility bus on it.
+need_accessibility() {
+    if [ -z "${RADIXMORPH_A11Y_BUS:-}" ]; then
+        RADIXMORPH_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+    export NO_AT_BRIDGE=0 GTK_MODULES=
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    sleep 0.5
+}
+
+# The converter as the accessibility interface shows it.
+read_forms() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" forms
+}
+
+# Clicks the widget of role $1 named $2 (in the window titled $3, default Radixmorph).
+click_widget() {
+    local at
+    at=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" centre "$1" "$2" "${3:-Radixmorph}")
+    # shellcheck disable=SC2086
+    xdotool mousemove $at click 1
+}
