@@ -13,6 +13,7 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 source "$top/tests/e2e/lib.sh"
+need_accessibility --inside
 export HOME=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
 
@@ -25,4 +26,9 @@ xdotool key Tab
 xdotool type --delay 30 3735928559
 sleep 0.5
 import -frame -window "$dialog" "$top/docs/converter.png"
-echo "wrote docs/converter.png"
+click_widget "push button" About
+about=$(wait_for_windows About)
+xdotool mousemove 0 0
+sleep 0.5
+import -frame -window "$about" "$top/docs/about.png"
+echo "wrote docs/converter.png and docs/about.png"

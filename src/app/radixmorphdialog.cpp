@@ -5,10 +5,11 @@
 
 #include "radixmorphdialog.h"
 
+#include "about.h"
 #include "maskedtextctrl.h"
 #include "numberforms.h"
 #include "numerictextctrl.h"
-#include "logo.xpm"
+#include "logo.h"
 
 #include <algorithm>
 
@@ -71,6 +72,12 @@ const wxSize HexFieldSize(90, -1);
 const wxSize DecimalFieldSize(80, -1);
 const wxSize ByteLabelSize(55, 16);
 const unsigned DecimalFieldLength = 10;
+const char HelpText[] = "The program show the same number\n"
+                        "in Hexadecimal, Decimal and Binary\n"
+                        "representation. Every change in one\n"
+                        "of these three formats will show the\n"
+                        "corresponding modified number in the\n"
+                        "other two formats.";
 const int ByteLabelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
 
 // The sizes the layout asks for are too small for GTK's default font and entry padding, so each
@@ -270,11 +277,16 @@ void CRadixmorphDialog::OnExitClick(wxCommandEvent& event)
 
 void CRadixmorphDialog::OnAboutClick(wxCommandEvent& event)
 {
+    CAbout about(this, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    about.Centre(wxBOTH);
+    about.ShowModal();
     event.Skip();
 }
 
 void CRadixmorphDialog::OnHelpClick(wxCommandEvent& event)
 {
+    wxMessageBox(wxGetTranslation(HelpText), wxGetTranslation("Help"), wxOK | wxICON_INFORMATION,
+                 this);
     event.Skip();
 }
 

@@ -208,9 +208,7 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     }
     long from, to;
     GetSelection(&from, &to);
-    m_haveKeyDownSelection = true;
-    m_keyDownFrom = from;
-    m_keyDownTo = to;
+    m_haveKeyDownSelection = false;
 
     const int key = MainBlockKey(event.GetKeyCode());
     const bool shift = event.ShiftDown();
@@ -239,6 +237,9 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     default:
         break;
     }
+    m_haveKeyDownSelection = true;
+    m_keyDownFrom = from;
+    m_keyDownTo = to;
     event.Skip();
 }
 

@@ -10,13 +10,17 @@ import pyatspi
 
 
 def dialog(title="Radixmorph"):
+    """The program's window of that name; "alert" stands for its message box, which GTK names
+    after its icon rather than its title."""
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(100):
         for app in desktop:
             if app is None or app.name != "radixmorph":
                 continue
             for window in app:
-                if window is not None and window.name == title:
+                if window is None:
+                    continue
+                if window.name == title or (title == "alert" and window.getRole() == pyatspi.ROLE_ALERT):
                     return window
         time.sleep(0.1)
     sys.exit(f"no window titled {title!r}")

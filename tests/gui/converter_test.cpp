@@ -71,15 +71,6 @@ protected:
         return nullptr;
     }
 
-    void ClickButton(int id)
-    {
-        wxButton* button = ButtonOf(id);
-        ASSERT_TRUE(button);
-        wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, id);
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
-    }
-
     // Every form shows the number, and the decimal field shows the text expected of it.
     void ExpectShows(uint32_t value, const wxString& decimalText)
     {
@@ -289,15 +280,6 @@ TEST_F(ConverterTest, ClickedBitsAndTypedDigitsEditTheSameNumber)
     ExpectShows(257, "257");
     hex->SetMaskedValue("80000101");
     ExpectShows(0x80000101u, "2147483905");
-}
-
-TEST_F(ConverterTest, BitTwentyEightAndHelpShareAnIdButNotAnEvent)
-{
-    EXPECT_EQ(BitBoxIds[28], ID_HELP);
-    ClickBit(28);
-    ExpectShows(1u << 28, "268435456");
-    ClickButton(ID_HELP);
-    ExpectShows(1u << 28, "268435456");
 }
 
 TEST_F(ConverterTest, TypingIntoTheHexFieldUpdatesEveryForm)

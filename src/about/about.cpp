@@ -1,0 +1,94 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        about.cpp
+// Purpose:     CAbout: building the About box.
+///////////////////////////////////////////////////////////////////////////////
+
+#include "about.h"
+
+#include "logo.h"
+#include "productinfo.h"
+
+#include <wx/button.h>
+#include <wx/hyperlink.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CAbout, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CAbout, wxDialog)
+    EVT_BUTTON(ID_ABOUT_OK, CAbout::OnOkClick)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+const wxSize LinkSize(150, 15);
+
+} // namespace
+
+CAbout::CAbout() : m_linkCtrl(nullptr) {}
+
+CAbout::CAbout(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+               const wxSize& size, long style)
+    : m_linkCtrl(nullptr)
+{
+    // Set before the window exists: command events from the box's controls stop here and never
+    // reach the converter dialog behind it.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+}
+
+CAbout::~CAbout() = default;
+
+void CAbout::CreateControls()
+{
+    m_logo = wxBitmap(logo_xpm);
+
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    wxStaticBox* group = new wxStaticBox(this, wxID_ANY, wxEmptyString);
+    wxStaticBoxSizer* groupSizer = new wxStaticBoxSizer(group, wxVERTICAL);
+    top->Add(groupSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    wxBoxSizer* titleRow = new wxBoxSizer(wxHORIZONTAL);
+    groupSizer->Add(titleRow, 0, wxALL, 5);
+    wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC, wxNullBitmap);
+    // Given before the row takes it, so that the row sees its real size.
+    logo->SetBitmap(m_logo);
+    titleRow->Add(logo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    titleRow->Add(
+        new wxStaticText(this, wxID_STATIC, wxGetTranslation("Radixmorph " RADIXMORPH_VERSION)), 0,
+        wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    groupSizer->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(RADIXMORPH_COPYRIGHT)), 0,
+                    wxALL, 5);
+    groupSizer->Add(new wxStaticText(this, wxID_STATIC, _("Licence: MIT")), 0, wxALL, 5);
+
+    m_linkCtrl =
+        new wxHyperlinkCtrl(this, wxID_STATIC, _("Kestrovane Home Page"), RADIXMORPH_HOMEPAGE,
+                            wxDefaultPosition, LinkSize, wxNO_BORDER | wxHL_ALIGN_CENTRE);
+    // 150 x 15 is the link's least size; GTK's link button needs more height for its label.
+    const wxSize best = m_linkCtrl->GetBestSize();
+    m_linkCtrl->SetMinSize(wxSize(std::max(LinkSize.x, best.x), std::max(LinkSize.y, best.y)));
+    groupSizer->Add(m_linkCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    top->Add(new wxButton(this, ID_ABOUT_OK, _("OK"), wxDefaultPosition, wxDefaultSize, 0,
+                          wxDefaultValidator),
+             0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+void CAbout::OnOkClick(wxCommandEvent& event)
+{
+    EndModal(0);
+    event.Skip();
+}

@@ -1,0 +1,42 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        about.h
+// Purpose:     The About box: logo, name and version, copyright, licence and home page.
+///////////////////////////////////////////////////////////////////////////////
+
+#ifndef RADIXMORPH_ABOUT_H
+#define RADIXMORPH_ABOUT_H
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+class wxHyperlinkCtrl;
+
+enum
+{
+    ID_ABOUT_OK = 10042
+};
+
+#define SYMBOL_CABOUT_STYLE (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+
+class CAbout : public wxDialog
+{
+public:
+    // For dynamic creation only: makes no window.
+    CAbout();
+    CAbout(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+           const wxSize& size, long style);
+    virtual ~CAbout();
+
+    void CreateControls();
+
+    void OnOkClick(wxCommandEvent& event);
+
+private:
+    wxBitmap m_logo;
+    wxHyperlinkCtrl* m_linkCtrl;
+
+    wxDECLARE_DYNAMIC_CLASS(CAbout);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // RADIXMORPH_ABOUT_H
