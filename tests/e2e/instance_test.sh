@@ -31,8 +31,10 @@ if command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
         cp "$XAUTHORITY" "$other/xauth"
         chmod 644 "$other/xauth"
     fi
+    # A copy the other user can reach whatever the folders above the build allow.
+    cp "$program" "$other/radixmorph"
     runuser -u nobody -- env HOME="$other" DISPLAY="$DISPLAY" XAUTHORITY="$other/xauth" \
-        "$program" &
+        "$other/radixmorph" &
     third=$!
     wait_for_windows Radixmorph 2 >/dev/null
     pkill -u nobody -x radixmorph
