@@ -9,7 +9,6 @@
 
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/snglinst.h>
 #include <wx/utils.h>
 
 wxIMPLEMENT_APP(CRadixmorphApp);
@@ -20,7 +19,7 @@ wxEND_EVENT_TABLE()
 bool CRadixmorphApp::OnInit()
 {
     const wxString lockName = wxString::Format("Radixmorph-%s", wxGetUserId());
-    m_instanceChecker = new wxSingleInstanceChecker;
+    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     bool locked;
     {
         // A lock that cannot be made (an unwritable home folder) is no reason to refuse the

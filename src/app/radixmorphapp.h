@@ -7,8 +7,10 @@
 #define RADIXMORPH_RADIXMORPHAPP_H
 
 #include <wx/app.h>
+#include <wx/snglinst.h>
 
-class wxSingleInstanceChecker;
+#include <memory>
+
 class CRadixmorphDialog;
 
 class CRadixmorphApp : public wxApp
@@ -20,7 +22,8 @@ public:
 
 private:
     CRadixmorphDialog* m_dialog = nullptr;
-    wxSingleInstanceChecker* m_instanceChecker = nullptr;
+    // Held for the life of the process; released, and its lock file removed, as the process ends.
+    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,72 @@
+#!/bin/bash
+# The single-instance guard under faults: ten starts at once give one dialog and nine refusals,
+# a refused start leaves the lock with its owner, a killed instance leaves no lock that refuses
+# the next start, and a home where no lock can be made still lets the program run.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/lib.sh"
+
+export HOME=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+pids=()
+for _ in $(seq 10); do
+    "$program" &
+    pids+=($!)
+done
+dialog=$(wait_for_windows Radixmorph)
+errors=$(wait_for_windows "Radixmorph Error" 9)
+sleep 0.5
+[ "$(windows_titled Radixmorph | wc -l)" -eq 1 ] || fail "more than one dialog"
+for error in $errors; do
+    wmctrl -i -c "$error"
+done
+survivor=$(wmctrl -lp | awk -v id="$dialog" '$1 == id {print $3}')
+refused=0
+for pid in "${pids[@]}"; do
+    [ "$pid" = "$survivor" ] && continue
+    wait_for_exit "$pid"
+    [ "$exit_status" -ne 0 ] && refused=$((refused + 1))
+done
+[ "$refused" -eq 9 ] || fail "$refused refusals instead of nine"
+
+# The refused starts did not take the lock away from the one that runs.
+"$program" &
+late=$!
+wait_for_windows "Radixmorph Error" >/dev/null
+wmctrl -i -c "$(windows_titled "Radixmorph Error")"
+wait_for_exit "$late"
+[ "$exit_status" -ne 0 ] || fail "a start after the refusals was not refused"
+
+# Killed without a chance to clean up: the next start runs all the same.
+kill -9 "$survivor"
+wait_for_windows Radixmorph 0 >/dev/null
+"$program" &
+next=$!
+dialog=$(wait_for_windows Radixmorph)
+wmctrl -i -c "$dialog"
+wait_for_exit "$next"
+[ "$exit_status" -eq 0 ] || fail "the start after a killed instance ended with $exit_status"
+
+# A home folder where no lock can be made: the program runs, without complaint. Root writes
+# anywhere, so another user tries it, with a home that only root may write to.
+if command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
+    locked=$(mktemp -d)
+    chmod 755 "$locked"
+    cp "$program" "$locked/radixmorph"
+    if [ -n "${XAUTHORITY:-}" ]; then
+        cp "$XAUTHORITY" "$locked/xauth"
+        chmod 644 "$locked/xauth"
+    fi
+    runuser -u nobody -- env HOME="$locked" DISPLAY="$DISPLAY" XAUTHORITY="$locked/xauth" \
+        "$locked/radixmorph" &
+    unlocked=$!
+    dialog=$(wait_for_windows Radixmorph)
+    sleep 0.3
+    [ -z "$(windows_titled "Radixmorph Error")" ] || fail "an unwritable home was reported"
+    wmctrl -i -c "$dialog"
+    wait_for_exit "$unlocked"
+    [ "$exit_status" -eq 0 ] || fail "with an unwritable home the program ended with $exit_status"
+    rm -rf "$locked"
+fi
+echo "instance guard under faults: ok"
