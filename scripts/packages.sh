@@ -4,3 +4,4 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libwxgtk3.2-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils
     imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
     file)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake libwxgtk3.2-dev)

@@ -7,7 +7,8 @@
 
 #include "asciichars.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -17,6 +18,12 @@ namespace
 unsigned char ToElementChar(int code)
 {
     return code >= 0 && code <= 255 ? static_cast<unsigned char>(code) : '?';
+}
+
+// An element's character is a code from 0 to 255, not a byte in the locale's encoding.
+wxUniChar ElementChar(const wxMaskData& element)
+{
+    return wxUniChar(static_cast<unsigned>(element.m_char));
 }
 
 MaskDateField DateFieldOfLetter(int code)
@@ -166,7 +173,7 @@ wxString wxMaskModel::GetDisplayText() const
     for (const wxMaskData& element : m_elements)
     {
         if (element.m_char != 0)
-            text += wxUniChar(element.m_char);
+            text += ElementChar(element);
     }
     return text;
 }
@@ -177,7 +184,7 @@ wxString wxMaskModel::GetPlainValue() const
     for (const wxMaskData& element : m_elements)
     {
         if (element.IsEditable())
-            value += wxUniChar(element.m_char);
+            value += ElementChar(element);
     }
     return value;
 }
@@ -262,7 +269,7 @@ wxString wxMaskModel::StripLiterals(const wxString& value) const
         {
             if (run.empty())
                 runStart = j;
-            run += wxUniChar(element.m_char);
+            run += ElementChar(element);
             continue;
         }
         if (run.empty())
@@ -344,7 +351,7 @@ int wxMaskModel::DeleteRange(long from, long to)
         if (pos >= from && pos < to)
             ++removed;
         else
-            kept += wxUniChar(element.m_char);
+            kept += ElementChar(element);
     }
     LayValue(kept);
     return removed;
@@ -365,7 +372,7 @@ long wxMaskModel::InsertCharAt(long pos, int ch)
             used = i;
             shifted += wxUniChar(ch);
         }
-        shifted += wxUniChar(element.m_char);
+        shifted += ElementChar(element);
     }
     if (LayValue(shifted))
         return used;
@@ -433,19 +440,20 @@ bool wxMaskModel::Validate(int currentYear)
         return true;
     }
 
-    auto writeField = [this](const FieldReading& field, const char* digits, size_t length)
+    // Writes the digits into the field's positions from the left, one per position.
+    auto writeField = [this](const FieldReading& field, const std::string& digits)
     {
-        for (long pos = field.first;
-             pos < field.end && static_cast<size_t>(pos - field.first) < length; ++pos)
-            SetCharAt(pos, digits[pos - field.first]);
+        for (size_t i = 0; i < digits.size() && field.first + static_cast<long>(i) < field.end; ++i)
+            SetCharAt(field.first + static_cast<long>(i), digits[i]);
     };
     auto writeTwoDigits = [&writeField](const FieldReading& field)
     {
         if (!field.present)
             return;
-        char digits[16];
-        const int length = std::snprintf(digits, sizeof digits, "%02d", field.number);
-        writeField(field, digits, static_cast<size_t>(length));
+        std::string digits = std::to_string(field.number);
+        if (digits.size() < 2)
+            digits.insert(0, 1, '0');
+        writeField(field, digits);
     };
 
     const FieldReading& day = fields[DateFieldDay];
@@ -470,16 +478,13 @@ bool wxMaskModel::Validate(int currentYear)
                     else
                         year.number += currentYear / 1000 * 1000;
                 }
-                // Right-aligned: a two-position field keeps the last two digits of the year.
-                const long width = year.end - year.first;
-                char digits[32];
-                const int length =
-                    std::snprintf(digits, sizeof digits, "%0*d",
-                                  width > 4 ? static_cast<int>(width) : 4, year.number);
-                const long skip = length > width ? length - width : 0;
-                for (long pos = year.first; pos < year.end && skip + (pos - year.first) < length;
-                     ++pos)
-                    SetCharAt(pos, digits[skip + (pos - year.first)]);
+                // Four digits at least, right-aligned: a two-position field keeps the last two.
+                const size_t width = static_cast<size_t>(year.end - year.first);
+                std::string digits = std::to_string(year.number);
+                const size_t padded = std::max<size_t>(width, 4);
+                if (digits.size() < padded)
+                    digits.insert(0, padded - digits.size(), '0');
+                writeField(year, digits.substr(digits.size() - width));
             }
             writeTwoDigits(month);
             writeTwoDigits(day);

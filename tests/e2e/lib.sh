@@ -8,7 +8,8 @@ fail() {
 
 # Ids of the top-level windows whose title is exactly $1.
 windows_titled() {
-    wmctrl -l | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); if ($0 == title) print id }'
+    # wmctrl gives up when a window goes away while it reads the list; that is just no window.
+    { wmctrl -l 2>/dev/null || true; } | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); if ($0 == title) print id }'
 }
 
 # Waits until exactly $2 (default 1) windows are titled $1; prints their ids.

@@ -196,6 +196,17 @@ TEST(MaskValue, LayValueFillsEditablePositionsInOrder)
     }
 }
 
+TEST(MaskValue, CharactersBeyondAsciiAreShownAsTheirOwnCodes)
+{
+    // 233 is e-acute in the toolkit's characters, whatever the locale's byte encoding is.
+    const wxString eAcute(wxUniChar(233));
+    wxMaskModel model = ModelOf("&" + eAcute + "&");
+    model.LayValue(eAcute + wxUniChar(0x20AC) + wxUniChar(255));
+    EXPECT_EQ(model.GetDisplayText(), eAcute + eAcute + wxUniChar(255));
+    EXPECT_EQ(model.GetPlainValue(), eAcute + wxUniChar(255));
+    EXPECT_EQ(model.StripLiterals(model.GetDisplayText()), model.GetPlainValue());
+}
+
 TEST(MaskValue, PlainValueLaysBackExactly)
 {
     // The placeholder is a letter that the upper-case elements would otherwise change.

@@ -99,6 +99,13 @@ TEST(MaskValidation, TextIsRewrittenOnlyWhenValidationDoesItsWork)
 
 TEST(MaskValidation, OddlyRepeatedFieldsDoNotOverflow)
 {
+    // A year wider than any number it can be written as keeps its leading zeros.
+    wxMaskModel wide;
+    wide.ParseMask(wxString('y', 40));
+    wide.LayValue("7");
+    EXPECT_TRUE(wide.Validate(2026));
+    EXPECT_EQ(wide.GetDisplayText(), wxString('0', 36) + "2007");
+
     wxMaskModel model;
     model.ParseMask("dd-dd-dd-dd-dd-dd yy-yy-yy-yy-yy");
     model.LayValue("9999999999999999999999");

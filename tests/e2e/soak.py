@@ -1,0 +1,154 @@
+"""A soak of the running converter: random user actions as real X events, and after each one
+the check that the hexadecimal field, the decimal field, the 32 boxes and the 4 labels all show
+the same number.
+
+  soak.py PID ACTIONS SEED
+"""
+import random
+import sys
+import time
+
+import pyatspi
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+MAX = 0xFFFFFFFF
+HEX_KEYS = list("0123456789abcdef")
+OTHER_KEYS = list("ghxz") + ["minus", "plus", "space", "period", "slash"]
+EDIT_KEYS = ["BackSpace", "Delete", "Insert", "Left", "Right", "Up", "Down", "Home", "End"]
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmRSS")
+
+
+class Converter:
+    def __init__(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        window = None
+        for _ in range(100):
+            window = next((w for app in desktop if app is not None and app.name == "radixmorph"
+                           for w in app if w is not None and w.name == "Radixmorph"), None)
+            if window:
+                break
+            time.sleep(0.1)
+        if window is None:
+            sys.exit("no converter window")
+        self.fields, self.boxes, self.labels = [], [], []
+        for acc in self.walk(window):
+            role = acc.getRole()
+            if role == pyatspi.ROLE_TEXT:
+                self.fields.append(acc)
+            elif role == pyatspi.ROLE_CHECK_BOX:
+                self.boxes.append(acc)
+            elif role == pyatspi.ROLE_LABEL and len(acc.name) == 8 and set(acc.name) <= set("01"):
+                self.labels.append(acc)
+        assert len(self.fields) == 2 and len(self.boxes) == 32 and len(self.labels) == 4
+
+    def walk(self, node):
+        for child in node:
+            if child is not None:
+                yield child
+                yield from self.walk(child)
+
+    @staticmethod
+    def centre(acc):
+        box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    @staticmethod
+    def text(acc):
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+
+    def disagreement(self):
+        """None when every form shows the same number, else what differs."""
+        hex_text = self.text(self.fields[0])
+        dec_text = self.text(self.fields[1])
+        digits = hex_text.replace(" ", "")
+        if len(digits) != 8 or any(c not in "0123456789ABCDEF" for c in digits):
+            return f"hexadecimal field reads {hex_text!r}"
+        value = int(digits, 16)
+        if dec_text and (not dec_text.isdigit() or int(dec_text) > MAX):
+            return f"decimal field reads {dec_text!r}"
+        if int(dec_text or "0") != value:
+            return f"decimal {dec_text!r} against hexadecimal {hex_text!r}"
+        bits = "".join("1" if b.getState().contains(pyatspi.STATE_CHECKED) else "0"
+                       for b in self.boxes)
+        if bits != format(value, "032b"):
+            return f"boxes {bits} against hexadecimal {hex_text!r}"
+        labels = " ".join(label.name for label in self.labels)
+        expected = " ".join(format(value, "032b")[i:i + 8] for i in range(0, 32, 8))
+        if labels != expected:
+            return f"labels {labels} against hexadecimal {hex_text!r}"
+        return None
+
+
+class Input:
+    def __init__(self):
+        self.display = display.Display()
+
+    def key(self, name):
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.display, X.KeyPress, code)
+        xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def click(self, point):
+        xtest.fake_input(self.display, X.MotionNotify, x=point[0], y=point[1])
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+
+def main():
+    pid, actions, seed = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+    rng = random.Random(seed)
+    converter = Converter()
+    keyboard = Input()
+    field_points = [converter.centre(f) for f in converter.fields]
+    box_points = [converter.centre(b) for b in converter.boxes]
+    baseline = None
+    started = time.time()
+    for n in range(1, actions + 1):
+        roll = rng.random()
+        if roll < 0.06:
+            action = ("click field", rng.randrange(2))
+            keyboard.click(field_points[action[1]])
+        elif roll < 0.20:
+            action = ("click box", rng.randrange(32))
+            keyboard.click(box_points[action[1]])
+        elif roll < 0.70:
+            action = ("type", rng.choice(HEX_KEYS))
+            keyboard.key(action[1])
+        elif roll < 0.78:
+            action = ("type", rng.choice(OTHER_KEYS))
+            keyboard.key(action[1])
+        else:
+            action = ("key", rng.choice(EDIT_KEYS))
+            keyboard.key(action[1])
+        # The program may still be handling the event when the forms are read, and a read of
+        # all of them spans several of its loop turns: only a difference that lasts counts.
+        problem = converter.disagreement()
+        for _ in range(40):
+            if problem is None:
+                break
+            time.sleep(0.025)
+            problem = converter.disagreement()
+        if problem:
+            sys.exit(f"after action {n} {action}: {problem}")
+        if n == 100:
+            baseline = resident_kib(pid)
+    growth = resident_kib(pid) - baseline
+    print(f"{actions} actions in {time.time() - started:.0f} s, the forms agreed after each; "
+          f"resident memory grew by {growth} KiB after the first 100")
+    if growth > 2048:
+        sys.exit(f"resident memory grew by {growth} KiB")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,23 @@
+#!/bin/bash
+# Thousands of random user actions as real X events against the built program; every form must
+# agree after each one, and resident memory must stay flat.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+need_accessibility "$@"
+program=$1
+actions=${2:-5000}
+seed=${3:-20261215}
+
+export HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+"$program" &
+running=$!
+dialog=$(wait_for_windows Radixmorph)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+/usr/bin/python3 "$(dirname "$0")/soak.py" "$running" "$actions" "$seed"
+kill -0 "$running" || fail "the program ended during the soak"
+wmctrl -i -c "$dialog"
+wait_for_exit "$running"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after the soak"
+echo "soak: ok"
