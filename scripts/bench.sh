@@ -1,0 +1,95 @@
+#!/bin/bash
+# Measures Radixmorph against the floor of a minimal wx dialog: start-up time to a visible
+# window and resident memory after start (alternate runs, medians), and one keystroke in the
+# hexadecimal field against one bare SetValue, in one process.
+#   ./scripts/bench.sh [RUNS]      (RUNS start-ups of each program, 11 by default)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+source "$here/packages.sh"
+
+if [ "${1:-}" != "--inside" ]; then
+    "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev
+    build="$top/build"
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --target radixmorph mapwait keystroke_bench -j"$(nproc)" >/dev/null
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    # The floor: the fewest lines that show a wx dialog, built the way the program is.
+    cat >"$work/floor.cpp" <<'CPP'
+#include <wx/wx.h>
+struct Floor : wxApp {
+    bool OnInit() override { wxDialog d(nullptr, wxID_ANY, "Floor"); d.ShowModal(); return false; }
+};
+wxIMPLEMENT_APP(Floor);
+CPP
+    # A second reference: the same kinds and numbers of controls as the converter, with none of
+    # its code, to tell what the toolkit's widgets cost from what the program adds.
+    cat >"$work/controls.cpp" <<'CPP'
+#include <wx/wx.h>
+struct Controls : wxApp {
+    bool OnInit() override {
+        wxDialog d(nullptr, wxID_ANY, "Controls");
+        auto* s = new wxBoxSizer(wxVERTICAL);
+        new wxStaticBox(&d, wxID_ANY, "");
+        for (const char* caption : {"Hexadecimal Number:", "Decimal Number:", "Binary Number:"})
+            s->Add(new wxStaticText(&d, wxID_ANY, caption));
+        s->Add(new wxTextCtrl(&d, wxID_ANY, "00  00  00  00"));
+        s->Add(new wxTextCtrl(&d, wxID_ANY, ""));
+        for (int r = 0; r < 4; ++r) {
+            auto* row = new wxBoxSizer(wxHORIZONTAL);
+            s->Add(row);
+            for (int i = 0; i < 8; ++i) row->Add(new wxCheckBox(&d, wxID_ANY, "00"));
+            row->Add(new wxStaticText(&d, wxID_ANY, "00000000"));
+        }
+        for (const char* label : {"Exit", "Help", "About"}) s->Add(new wxButton(&d, wxID_ANY, label));
+        d.SetSizerAndFit(s);
+        d.ShowModal();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(Controls);
+CPP
+    for program in floor controls; do
+        # shellcheck disable=SC2046
+        g++ -O2 -g -std=c++17 -o "$work/$program" "$work/$program.cpp" \
+            $(wx-config --cxxflags --libs core,base)
+    done
+    # No window manager: a top-level window is then mapped straight onto the root, where the
+    # watcher sees it.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$build" "$work" \
+        "${1:-11}"
+fi
+build=$2
+work=$3
+runs=$4
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# One warm-up of each, so that neither pays for cold caches.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+measure() { "$build/bench/mapwait" "$@"; }
+measure Floor "$work/floor" >/dev/null
+measure Controls "$work/controls" >/dev/null
+measure Radixmorph "$build/src/app/radixmorph" >/dev/null
+: >"$work/floor.txt"
+: >"$work/controls.txt"
+: >"$work/radixmorph.txt"
+for _ in $(seq "$runs"); do
+    measure Floor "$work/floor" >>"$work/floor.txt"
+    measure Radixmorph "$build/src/app/radixmorph" >>"$work/radixmorph.txt"
+    measure Controls "$work/controls" >>"$work/controls.txt"
+done
+for program in floor controls radixmorph; do
+    declare "${program}_ms=$(cut -d' ' -f1 "$work/$program.txt" | median)"
+    declare "${program}_kib=$(cut -d' ' -f2 "$work/$program.txt" | median)"
+done
+echo "start-up to a visible dialog, median of $runs runs each:"
+echo "  radixmorph $radixmorph_ms ms; minimal dialog $floor_ms ms, ratio $(ratio "$radixmorph_ms" "$floor_ms");" \
+    "the same controls without the program $controls_ms ms, ratio $(ratio "$radixmorph_ms" "$controls_ms")"
+echo "resident memory after start:"
+echo "  radixmorph $radixmorph_kib KiB; minimal dialog $floor_kib KiB, ratio $(ratio "$radixmorph_kib" "$floor_kib");" \
+    "the same controls $controls_kib KiB, ratio $(ratio "$radixmorph_kib" "$controls_kib")"
+"$build/bench/keystroke_bench"
