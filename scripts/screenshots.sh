@@ -14,12 +14,10 @@ fi
 
 source "$top/tests/e2e/lib.sh"
 need_accessibility --inside
-export HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+use_scratch_home
 
-"$top/build/src/app/radixmorph" &
-dialog=$(wait_for_windows Radixmorph)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+start_converter "$top/build/src/app/radixmorph"
+dialog=$converter_window
 # A number worth reading: typed into the decimal field, which follows the hexadecimal one.
 xdotool mousemove 0 0
 xdotool key Tab

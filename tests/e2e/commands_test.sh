@@ -6,13 +6,10 @@ source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
 program=$1
 
-export HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-
-"$program" &
-running=$!
-dialog=$(wait_for_windows Radixmorph)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+use_scratch_home
+start_converter "$program"
+running=$converter_pid
+dialog=$converter_window
 
 xdotool key Escape
 sleep 0.3

@@ -5,8 +5,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/lib.sh"
 
-export HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+use_scratch_home
 
 "$program" &
 first=$!

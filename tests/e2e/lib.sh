@@ -62,3 +62,18 @@ click_widget() {
     # shellcheck disable=SC2086
     xdotool mousemove $at click 1
 }
+
+# Gives the test a home of its own, removed at the end with whatever the test left running.
+use_scratch_home() {
+    HOME=$(mktemp -d)
+    export HOME
+    trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+}
+
+# Starts the program $1 and waits for its dialog; sets converter_pid and converter_window.
+start_converter() {
+    "$1" &
+    converter_pid=$!
+    converter_window=$(wait_for_windows Radixmorph)
+    xdotool windowactivate --sync "$converter_window" >/dev/null 2>&1 || true
+}

@@ -8,13 +8,10 @@ program=$1
 actions=${2:-5000}
 seed=${3:-20261215}
 
-export HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-
-"$program" &
-running=$!
-dialog=$(wait_for_windows Radixmorph)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+use_scratch_home
+start_converter "$program"
+running=$converter_pid
+dialog=$converter_window
 /usr/bin/python3 "$(dirname "$0")/soak.py" "$running" "$actions" "$seed"
 kill -0 "$running" || fail "the program ended during the soak"
 wmctrl -i -c "$dialog"

@@ -6,12 +6,8 @@ source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
 program=$1
 
-export HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-
-"$program" &
-dialog=$(wait_for_windows Radixmorph)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+use_scratch_home
+start_converter "$program"
 
 expect_forms() {
     local got

@@ -33,11 +33,7 @@ bool IsSubsequence(const wxString& part, const wxString& whole)
 
 void PasteThroughContextMenu(wxWindow* field, const wxString& text)
 {
-    if (wxTheClipboard->Open())
-    {
-        wxTheClipboard->SetData(new wxTextDataObject(text));
-        wxTheClipboard->Close();
-    }
+    SetClipboardText(text);
     const wxRect rect = field->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);

@@ -2,6 +2,7 @@
 
 #include "guitest.h"
 
+#include <wx/clipbrd.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
@@ -43,6 +44,15 @@ bool FocusAndWait(wxWindow* window)
         top->Raise();
     window->SetFocus();
     return WaitFor([window] { return wxWindow::FindFocus() == window; });
+}
+
+void SetClipboardText(const wxString& text)
+{
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
 }
 
 namespace

@@ -17,6 +17,9 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);
 // Gives a shown top-level window the keyboard focus on the given child and waits for it.
 bool FocusAndWait(wxWindow* window);
 
+// Puts text on the clipboard, as another program's copy would.
+void SetClipboardText(const wxString& text);
+
 template <typename T> T* FindById(wxWindow* parent, int id)
 {
     return dynamic_cast<T*>(parent->FindWindow(id));

@@ -309,11 +309,7 @@ TEST_F(MaskedEditingTest, NativeEditsNeverChangeTheContent)
 {
     field->SetMaskedValue("12345678");
     ASSERT_TRUE(FocusAndWait(field));
-    if (wxTheClipboard->Open())
-    {
-        wxTheClipboard->SetData(new wxTextDataObject("FFFFFFFF"));
-        wxTheClipboard->Close();
-    }
+    SetClipboardText("FFFFFFFF");
     wxUIActionSimulator sim;
     field->SetSelection(0, 14);
     frame->texts.clear();
@@ -336,11 +332,7 @@ TEST_F(MaskedEditingTest, NativeEditsNeverChangeTheContent)
 
     // The X11 primary selection, pasted with the middle button.
     wxTheClipboard->UsePrimarySelection(true);
-    if (wxTheClipboard->Open())
-    {
-        wxTheClipboard->SetData(new wxTextDataObject("AAAA"));
-        wxTheClipboard->Close();
-    }
+    SetClipboardText("AAAA");
     wxTheClipboard->UsePrimarySelection(false);
     sim.MouseClick(wxMOUSE_BTN_MIDDLE);
     PumpEvents(200);

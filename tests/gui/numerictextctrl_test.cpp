@@ -103,11 +103,7 @@ TEST_F(NumericTextCtrlTest, ClipboardShortcutsDoNothing)
 {
     field->ChangeValue("45");
     ASSERT_TRUE(FocusAndWait(field));
-    if (wxTheClipboard->Open())
-    {
-        wxTheClipboard->SetData(new wxTextDataObject("99"));
-        wxTheClipboard->Close();
-    }
+    SetClipboardText("99");
     field->SetSelection(0, 2);
     wxUIActionSimulator sim;
     sim.Char('v', wxMOD_CONTROL);
