@@ -32,7 +32,7 @@ wait_for_windows About 0 >/dev/null
 # The close box of a second About box ends only that box.
 click_widget "push button" About
 about=$(wait_for_windows About)
-wmctrl -i -c "$about"
+close_window "$about"
 wait_for_windows About 0 >/dev/null
 kill -0 "$running" || fail "closing the About box ended the program"
 

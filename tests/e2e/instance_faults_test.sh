@@ -19,9 +19,9 @@ errors=$(wait_for_windows "Radixmorph Error" 9)
 sleep 0.5
 [ "$(windows_titled Radixmorph | wc -l)" -eq 1 ] || fail "more than one dialog"
 for error in $errors; do
-    wmctrl -i -c "$error"
+    close_window "$error"
 done
-survivor=$(wmctrl -lp | awk -v id="$dialog" '$1 == id {print $3}')
+survivor=$(window_pid "$dialog")
 refused=0
 for pid in "${pids[@]}"; do
     [ "$pid" = "$survivor" ] && continue
@@ -34,7 +34,7 @@ done
 "$program" &
 late=$!
 wait_for_windows "Radixmorph Error" >/dev/null
-wmctrl -i -c "$(windows_titled "Radixmorph Error")"
+close_window "$(windows_titled "Radixmorph Error")"
 wait_for_exit "$late"
 [ "$exit_status" -ne 0 ] || fail "a start after the refusals was not refused"
 
@@ -44,7 +44,7 @@ wait_for_windows Radixmorph 0 >/dev/null
 "$program" &
 next=$!
 dialog=$(wait_for_windows Radixmorph)
-wmctrl -i -c "$dialog"
+close_window "$dialog"
 wait_for_exit "$next"
 [ "$exit_status" -eq 0 ] || fail "the start after a killed instance ended with $exit_status"
 
@@ -64,7 +64,7 @@ if command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
     dialog=$(wait_for_windows Radixmorph)
     sleep 0.3
     [ -z "$(windows_titled "Radixmorph Error")" ] || fail "an unwritable home was reported"
-    wmctrl -i -c "$dialog"
+    close_window "$dialog"
     wait_for_exit "$unlocked"
     [ "$exit_status" -eq 0 ] || fail "with an unwritable home the program ended with $exit_status"
     rm -rf "$locked"

@@ -17,7 +17,7 @@ error=$(wait_for_windows "Radixmorph Error")
 [ -z "$(windows_titled Radixmorph | grep -v "$dialog")" ] || fail "the second start showed a dialog"
 text=$(xdotool search --sync --name '^Radixmorph Error$' 2>/dev/null | head -1)
 [ -n "$text" ] || fail "no error box"
-wmctrl -i -c "$error"
+close_window "$error"
 wait_for_exit "$second"
 [ "$exit_status" -ne 0 ] || fail "the refused start ended with status 0"
 kill -0 "$first" || fail "the first instance ended"
@@ -41,7 +41,7 @@ if command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
     rm -rf "$other"
 fi
 
-wmctrl -i -c "$dialog"
+close_window "$dialog"
 wait_for_exit "$first"
 [ "$exit_status" -eq 0 ] || fail "closing the dialog ended with status $exit_status"
 echo "instance guard and exit statuses: ok"

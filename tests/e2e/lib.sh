@@ -12,6 +12,22 @@ windows_titled() {
     { wmctrl -l 2>/dev/null || true; } | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); if ($0 == title) print id }'
 }
 
+# The process that owns window $1, as the window manager knows it.
+window_pid() {
+    local pid
+    for _ in $(seq 20); do
+        pid=$({ wmctrl -lp 2>/dev/null || true; } | awk -v id="$1" '$1 == id {print $3}')
+        [ -n "$pid" ] && { echo "$pid"; return 0; }
+        sleep 0.1
+    done
+    fail "no process for window $1"
+}
+
+# Closes window $1 as its close box would; a window already gone is closed enough.
+close_window() {
+    wmctrl -i -c "$1" 2>/dev/null || true
+}
+
 # Waits until exactly $2 (default 1) windows are titled $1; prints their ids.
 wait_for_windows() {
     local title=$1 count=${2:-1} ids

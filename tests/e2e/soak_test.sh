@@ -14,7 +14,7 @@ running=$converter_pid
 dialog=$converter_window
 /usr/bin/python3 "$(dirname "$0")/soak.py" "$running" "$actions" "$seed"
 kill -0 "$running" || fail "the program ended during the soak"
-wmctrl -i -c "$dialog"
+close_window "$dialog"
 wait_for_exit "$running"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after the soak"
 echo "soak: ok"

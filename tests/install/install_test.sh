@@ -29,14 +29,15 @@ case "$depends" in
 *libwxgtk3.2-1*) ;;
 *) fail "the package does not depend on the toolkit: $depends" ;;
 esac
-dpkg-deb -c "$deb" | grep -q './usr/share/applications/radixmorph.desktop' || fail "no desktop entry"
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/share/applications/radixmorph.desktop' <<<"$contents" || fail "no desktop entry"
 apt-get install -y -qq "$deb" >/dev/null
 trap 'apt-get remove -y -qq radixmorph >/dev/null 2>&1 || true; rm -rf "$prefix"' EXIT
 
 HOME=$(mktemp -d) /usr/bin/radixmorph &
 started=$!
 dialog=$(wait_for_windows Radixmorph)
-wmctrl -i -c "$dialog"
+close_window "$dialog"
 wait_for_exit "$started"
 [ "$exit_status" -eq 0 ] || fail "the installed program ended with status $exit_status"
 echo "install tree and Debian package: ok"
