@@ -2,7 +2,7 @@
 the check that the hexadecimal field, the decimal field, the 32 boxes and the 4 labels all show
 the same number.
 
-  soak.py PID ACTIONS SEED
+  soak.py PID ACTIONS SEED MEMORY_LIMIT_KIB   (a limit of 0 reports the growth only)
 """
 import random
 import sys
@@ -106,7 +106,7 @@ class Input:
 
 
 def main():
-    pid, actions, seed = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+    pid, actions, seed, limit = (int(arg) for arg in sys.argv[1:5])
     rng = random.Random(seed)
     converter = Converter()
     keyboard = Input()
@@ -146,7 +146,7 @@ def main():
     growth = resident_kib(pid) - baseline
     print(f"{actions} actions in {time.time() - started:.0f} s, the forms agreed after each; "
           f"resident memory grew by {growth} KiB after the first 100")
-    if growth > 2048:
+    if limit and growth > limit:
         sys.exit(f"resident memory grew by {growth} KiB")
 
 

@@ -7,12 +7,13 @@ need_accessibility "$@"
 program=$1
 actions=${2:-5000}
 seed=${3:-20261215}
+memory_limit_kib=${4:-2048}
 
 use_scratch_home
 start_converter "$program"
 running=$converter_pid
 dialog=$converter_window
-/usr/bin/python3 "$(dirname "$0")/soak.py" "$running" "$actions" "$seed"
+/usr/bin/python3 "$(dirname "$0")/soak.py" "$running" "$actions" "$seed" "$memory_limit_kib"
 kill -0 "$running" || fail "the program ended during the soak"
 close_window "$dialog"
 wait_for_exit "$running"
