@@ -49,8 +49,8 @@ public:
         wxMaskedTextCtrl* hex = static_cast<wxMaskedTextCtrl*>(dialog->FindWindow(ID_HEX_TEXT));
         // The floor: a plain field of the same size beside the converter, in a window of its own.
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "floor");
-        wxTextCtrl* plain = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                           hex->GetSize());
+        wxTextCtrl* plain =
+            new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, hex->GetSize());
         frame->Show();
         Yield();
 
@@ -61,14 +61,16 @@ public:
             const uint32_t before = dialog->GetNumber();
             const auto start = Clock::now();
             Type(hex, "123456789abcdef"[i % 15]);
-            keystroke.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            keystroke.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             if (dialog->GetNumber() == before)
                 std::fprintf(stderr, "keystroke %d changed nothing\n", i);
 
             const wxString text = hex->GetValue();
             const auto set = Clock::now();
             plain->SetValue(text);
-            setValue.push_back(std::chrono::duration<double, std::micro>(Clock::now() - set).count());
+            setValue.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - set).count());
         }
         const double k = Median(keystroke), s = Median(setValue);
         std::printf("keystroke %.1f us, bare SetValue %.1f us, ratio %.1f\n", k, s, k / s);

@@ -72,9 +72,9 @@ int main(int argc, char** argv)
         XNextEvent(display, &event);
         if (event.type == MapNotify && HasTitle(display, event.xmap.window, argv[1]))
         {
-            elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                start)
-                          .count();
+            elapsed =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
     }
     // Let it settle: the first paint follows the map.
