@@ -369,7 +369,7 @@ bool wxMaskModel::IsMaskEmpty() const
 {
     for (const wxMaskData& element : m_elements)
     {
-        if (element.IsEditable() && element.m_char != m_placeholder)
+        if (element.IsEditable() && !IsEmptyElement(element))
             return false;
     }
     return true;
