@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
+# shellcheck source=packages.sh
 source "$here/packages.sh"
 
 if [ "${1:-}" != "--inside" ]; then
@@ -82,10 +83,13 @@ for _ in $(seq "$runs"); do
     measure Radixmorph "$build/src/app/radixmorph" >>"$work/radixmorph.txt"
     measure Controls "$work/controls" >>"$work/controls.txt"
 done
-for program in floor controls radixmorph; do
-    declare "${program}_ms=$(cut -d' ' -f1 "$work/$program.txt" | median)"
-    declare "${program}_kib=$(cut -d' ' -f2 "$work/$program.txt" | median)"
-done
+column_median() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
+floor_ms=$(column_median floor 1)
+controls_ms=$(column_median controls 1)
+radixmorph_ms=$(column_median radixmorph 1)
+floor_kib=$(column_median floor 2)
+controls_kib=$(column_median controls 2)
+radixmorph_kib=$(column_median radixmorph 2)
 echo "start-up to a visible dialog, median of $runs runs each:"
 echo "  radixmorph $radixmorph_ms ms; minimal dialog $floor_ms ms, ratio $(ratio "$radixmorph_ms" "$floor_ms");" \
     "the same controls without the program $controls_ms ms, ratio $(ratio "$radixmorph_ms" "$controls_ms")"

@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
+# shellcheck source=packages.sh
 source "$here/packages.sh"
 "$here/install-packages.sh" "${FUZZ_PACKAGES[@]}"
 
@@ -14,24 +15,11 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DRADIXMORPH_FUZZ=ON -DRADIXMOR
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target mask_fuzzer parse_fuzzer -j"$(nproc)"
 
-if [ -n "${1:-}" ]; then
-    limit=(-max_total_time="$1")
-else
-    limit=(-runs=100000)
+if [ -z "${1:-}" ]; then
+    exec ctest --test-dir "$build" -L fuzz --output-on-failure
 fi
 for target in mask parse; do
-    # The corpus grows in a scratch copy; the committed seeds stay as they are.
-    corpus=$(mktemp -d)
-    cp "$top/tests/fuzz/corpus/$target/"* "$corpus/"
-    echo "fuzzing $target: ${limit[*]}"
-    status=0
-    (cd "$corpus" && "$build/tests/fuzz/${target}_fuzzer" "${limit[@]}" -print_final_stats=1 \
-        "$corpus" >"$corpus.log" 2>&1) || status=$?
-    grep -E '^(Done|stat::number_of_executed_units|SUMMARY|invariant)' "$corpus.log" || true
-    if [ "$status" -ne 0 ]; then
-        tail -40 "$corpus.log" >&2
-        echo "fuzzing $target found a fault; the input is kept in $corpus" >&2
-        exit 1
-    fi
-    rm -rf "$corpus" "$corpus.log"
+    echo "fuzzing $target for $1 s"
+    bash "$top/tests/fuzz/run_fuzzer.sh" "$build/tests/fuzz/${target}_fuzzer" \
+        "$top/tests/fuzz/corpus/$target" -max_total_time="$1"
 done

@@ -4,6 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
+# shellcheck source=packages.sh
 source "$here/packages.sh"
 
 "$here/install-packages.sh" "${BUILD_PACKAGES[@]}"

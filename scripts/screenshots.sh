@@ -3,6 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
+# shellcheck source=packages.sh
 source "$here/packages.sh"
 
 if [ "${1:-}" != "--inside" ]; then
@@ -12,6 +13,7 @@ if [ "${1:-}" != "--inside" ]; then
     exec "$here/with-display.sh" "$0" --inside
 fi
 
+# shellcheck source=../tests/e2e/lib.sh
 source "$top/tests/e2e/lib.sh"
 need_accessibility --inside
 use_scratch_home

@@ -1,38 +1,83 @@
 #!/bin/bash
-# Builds Radixmorph and runs every test: the unit tests without a display, the GUI and
-# end-to-end tests on a virtual display of their own.
-set -euo pipefail
+# Builds Radixmorph and runs every test: the source checks, the unit tests without a display, the
+# GUI and end-to-end tests on a virtual display of their own, the install test, the fuzzers, and
+# the whole suite once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every stage runs even when an earlier one failed; the summary at the end names the failures.
+set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
+# shellcheck source=packages.sh
 source "$here/packages.sh"
 
-"$here/install-packages.sh" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+"$here/install-packages.sh" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" || exit 1
 
-build="$top/build-test"
-cmake -S "$top" -B "$build" -DRADIXMORPH_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+failed=()
+stage() {
+    local name=$1
+    shift
+    echo "== $name"
+    local started=$SECONDS
+    if "$@"; then
+        echo "== $name: passed in $((SECONDS - started)) s"
+    else
+        echo "== $name: FAILED after $((SECONDS - started)) s"
+        failed+=("$name")
+    fi
+}
 
-# A home of its own, so that the single-instance lock of a running copy does not interfere.
-export HOME="$build/home"
-mkdir -p "$HOME"
-"$here/with-display.sh" ctest --test-dir "$build" --output-on-failure
+check_format() {
+    git -C "$top" ls-files -z '*.cpp' '*.h' | (cd "$top" && xargs -0 clang-format --dry-run -Werror)
+}
 
-# The fuzz targets, a short fixed number of runs each.
-"$here/fuzz.sh"
+check_scripts() {
+    git -C "$top" ls-files -z '*.sh' .ci/run | (cd "$top" && xargs -0 shellcheck -x -P SCRIPTDIR)
+}
 
-# The same suite once more with AddressSanitizer and UndefinedBehaviorSanitizer. The Debian
-# package is left out: it would only repackage the instrumented program.
-asan="$top/build-asan"
-cmake -S "$top" -B "$asan" -DRADIXMORPH_SANITIZE=ON -DRADIXMORPH_WERROR=ON >/dev/null
-cmake --build "$asan" -j"$(nproc)"
-# In a place any user may read: one test starts the program as another user.
-suppressions=$(mktemp /tmp/radixmorph-lsan.XXXXXX)
-trap 'rm -f "$suppressions"' EXIT
-cp "$top/tests/lsan.supp" "$suppressions"
-chmod 644 "$suppressions"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export HOME="$asan/home"
-mkdir -p "$HOME"
-"$here/with-display.sh" ctest --test-dir "$asan" --output-on-failure -E install_and_package
+build() {
+    cmake -S "$top" -B "$1" "${@:2}" >/dev/null && cmake --build "$1" -j"$(nproc)"
+}
+
+# Each run of the suite gets a home and a runtime folder of its own, so that a copy of the program
+# the user has running (and its single-instance lock) stays out of the tests' way.
+run_suite() {
+    local build=$1
+    shift
+    local scratch
+    scratch=$(mktemp -d)
+    mkdir -m 700 "$scratch/home" "$scratch/runtime"
+    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
+        "$here/with-display.sh" ctest --test-dir "$build" --output-on-failure "$@"
+    local status=$?
+    rm -rf "$scratch"
+    return $status
+}
+
+sanitized_suite() {
+    # In a place any user may read: one test starts the program as another user.
+    local suppressions
+    suppressions=$(mktemp /tmp/radixmorph-lsan.XXXXXX)
+    cp "$top/tests/lsan.supp" "$suppressions"
+    chmod 644 "$suppressions"
+    # The Debian package is left out: it would only repackage the instrumented program.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_suite "$top/build-asan" -LE install
+    local status=$?
+    rm -f "$suppressions"
+    return $status
+}
+
+stage "formatting (clang-format)" check_format
+stage "shell scripts (shellcheck)" check_scripts
+stage "build" build "$top/build-test" -DRADIXMORPH_WERROR=ON
+stage "tests" run_suite "$top/build-test"
+stage "fuzzing" "$here/fuzz.sh"
+stage "sanitizer build" build "$top/build-asan" -DRADIXMORPH_SANITIZE=ON -DRADIXMORPH_WERROR=ON
+stage "tests under the sanitizers" sanitized_suite
+
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'FAILED: %s\n' "${failed[@]}"
+    exit 1
+fi
+echo "all stages passed"

@@ -78,7 +78,6 @@ const char HelpText[] = "The program show the same number\n"
                         "of these three formats will show the\n"
                         "corresponding modified number in the\n"
                         "other two formats.";
-const int ByteLabelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
 
 // The sizes the layout asks for are too small for GTK's default font and entry padding, so each
 // is kept as a minimum that grows to the widest text the control will ever show.

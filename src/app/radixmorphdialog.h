@@ -35,6 +35,9 @@ constexpr int BitBoxIds[32] = {10036, 10035, 10034, 10033, 10032, 10014, 10013, 
                                10026, 10025, 10024, 10023, 10022, 10008, 10007, 10006,
                                10021, 10020, 10019, 10018, 10017, 10005, 10004, 10003};
 
+// The label that shows byte k in binary has the id ByteLabelIds[k].
+constexpr int ByteLabelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
+
 #define SYMBOL_CRADIXMORPHDIALOG_STYLE                                                             \
     (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN)
 

@@ -1,29 +1,37 @@
-"""Reads the running converter through the accessibility interface (AT-SPI).
+"""Reads the running program through the accessibility interface (AT-SPI), as a screen reader
+does. Used as a module by the other test scripts, and from the shell:
 
-  a11y.py forms             prints hex, decimal, the 32 boxes (bit 31 first) and the 4 labels
-  a11y.py centre ROLE NAME  prints the screen centre of the first widget of that role and name
+  a11y.py forms [TITLE]              hex, decimal, the 32 boxes (bit 31 first) and the 4 labels
+  a11y.py field ROLE_INDEX [TITLE]   text, caret and selection of the N-th text field
+  a11y.py centre ROLE NAME [TITLE]   the screen centre of the first widget of that role and name
+  a11y.py focused [TITLE]            role and name of the widget that has the keyboard focus
+  a11y.py names APP [TITLE...]       every control's announced name (see announced_name)
 """
 import sys
 import time
 
 import pyatspi
 
+PROGRAM = "radixmorph"
 
-def dialog(title="Radixmorph"):
-    """The program's window of that name; "alert" stands for its message box, which GTK names
+
+def find_window(title="Radixmorph", app_name=PROGRAM, deadline=10.0):
+    """The program's window of that title; "alert" stands for its message box, which GTK names
     after its icon rather than its title."""
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    end = time.monotonic() + deadline
+    while True:
         for app in desktop:
-            if app is None or app.name != "radixmorph":
+            if app is None or app.name != app_name:
                 continue
             for window in app:
                 if window is None:
                     continue
                 if window.name == title or (title == "alert" and window.getRole() == pyatspi.ROLE_ALERT):
                     return window
+        if time.monotonic() > end:
+            sys.exit(f"no window titled {title!r}")
         time.sleep(0.1)
-    sys.exit(f"no window titled {title!r}")
 
 
 def widgets(node):
@@ -39,30 +47,104 @@ def text_of(acc):
     return text.getText(0, text.characterCount)
 
 
-def forms():
-    fields, boxes, labels = [], [], []
-    for acc in widgets(dialog()):
+def fields(window):
+    return [acc for acc in widgets(window) if acc.getRole() == pyatspi.ROLE_TEXT]
+
+
+def is_byte_label(acc):
+    return acc.getRole() == pyatspi.ROLE_LABEL and len(acc.name) == 8 and set(acc.name) <= {"0", "1"}
+
+
+def forms(window):
+    """hex=..|dec=..|boxes=..|labels=.. as one line, the boxes from bit 31 down."""
+    texts, boxes, labels = [], [], []
+    for acc in widgets(window):
         role = acc.getRole()
         if role == pyatspi.ROLE_TEXT:
-            fields.append(text_of(acc))
+            texts.append(text_of(acc))
         elif role == pyatspi.ROLE_CHECK_BOX:
             boxes.append("1" if acc.getState().contains(pyatspi.STATE_CHECKED) else "0")
-        elif role == pyatspi.ROLE_LABEL and len(acc.name) == 8 and set(acc.name) <= {"0", "1"}:
+        elif is_byte_label(acc):
             labels.append(acc.name)
-    print(f"hex={fields[0]}|dec={fields[1]}|boxes={''.join(boxes)}|labels={' '.join(labels)}")
+    return f"hex={texts[0]}|dec={texts[1]}|boxes={''.join(boxes)}|labels={' '.join(labels)}"
 
 
-def centre(role_name, name, title="Radixmorph"):
-    for acc in widgets(dialog(title)):
+def field_state(acc):
+    """text|caret|selection start-end (start = end when nothing is selected)."""
+    text = acc.queryText()
+    caret = text.caretOffset
+    start = end = caret
+    if text.getNSelections() > 0:
+        start, end = text.getSelection(0)
+    return f"{text_of(acc)}|{caret}|{start}-{end}"
+
+
+def centre(window, role_name, name):
+    for acc in widgets(window):
         if acc.getRoleName() == role_name and acc.name == name:
             box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(box.x + box.width // 2, box.y + box.height // 2)
-            return
+            return box.x + box.width // 2, box.y + box.height // 2
     sys.exit(f"no {role_name} named {name!r}")
 
 
+def focused(window):
+    for acc in widgets(window):
+        if acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return f"{acc.getRoleName()}:{acc.name}"
+    return "none"
+
+
+def announced_name(acc):
+    """What a screen reader speaks for a control: the names of the objects it is labelled by,
+    if any, else its own name."""
+    labels = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return " ".join(labels) if labels else acc.name
+
+
+def labelled_targets(acc):
+    """The names of the controls this object is set as the label of."""
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            names += [f"{relation.getTarget(i).getRoleName()}:{relation.getTarget(i).name}"
+                      for i in range(relation.getNTargets())]
+    return names
+
+
+def names(window):
+    """One line per control and label: role, announced name, and what a label labels."""
+    lines = []
+    for acc in widgets(window):
+        role = acc.getRoleName()
+        if role in ("filler", "panel", "frame", "dialog", "unknown"):
+            continue
+        line = f"{role}|{announced_name(acc)}"
+        if role == "label":
+            line += "|labels=" + ",".join(labelled_targets(acc))
+        lines.append(line)
+    return lines
+
+
+def main(argv):
+    command = argv[1]
+    if command == "forms":
+        print(forms(find_window(*argv[2:3])))
+    elif command == "field":
+        print(field_state(fields(find_window(*argv[3:4]))[int(argv[2])]))
+    elif command == "centre":
+        print(*centre(find_window(*argv[4:5]), argv[2], argv[3]))
+    elif command == "focused":
+        print(focused(find_window(*argv[2:3])))
+    elif command == "names":
+        for title in argv[3:]:
+            for line in names(find_window(title, app_name=argv[2])):
+                print(f"{title}|{line}")
+    else:
+        sys.exit(f"unknown command {command!r}")
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "forms":
-        forms()
-    elif sys.argv[1] == "centre":
-        centre(*sys.argv[2:])
+    main(sys.argv)

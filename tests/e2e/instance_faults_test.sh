@@ -4,10 +4,12 @@
 # the next start, and a home where no lock can be made still lets the program run.
 set -euo pipefail
 program=$1
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-export HOME=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+HOME=$(mktemp -d)
+export HOME
+trap 'end_own_processes; rm -rf "$HOME"' EXIT
 
 pids=()
 for _ in $(seq 10); do
@@ -50,23 +52,15 @@ wait_for_exit "$next"
 
 # A home folder where no lock can be made: the program runs, without complaint. Root writes
 # anywhere, so another user tries it, with a home that only root may write to.
-if command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
+if can_start_other_user; then
     locked=$(mktemp -d)
-    chmod 755 "$locked"
-    cp "$program" "$locked/radixmorph"
-    if [ -n "${XAUTHORITY:-}" ]; then
-        cp "$XAUTHORITY" "$locked/xauth"
-        chmod 644 "$locked/xauth"
-    fi
-    runuser -u nobody -- env HOME="$locked" DISPLAY="$DISPLAY" XAUTHORITY="$locked/xauth" \
-        "$locked/radixmorph" &
-    unlocked=$!
+    start_as_other_user "$program" "$locked" readonly
     dialog=$(wait_for_windows Radixmorph)
-    sleep 0.3
     [ -z "$(windows_titled "Radixmorph Error")" ] || fail "an unwritable home was reported"
     close_window "$dialog"
-    wait_for_exit "$unlocked"
-    [ "$exit_status" -eq 0 ] || fail "with an unwritable home the program ended with $exit_status"
+    wait "$other_session" || fail "with an unwritable home the program ended with status $?"
+    other_pid=
+    stop_other_user
     rm -rf "$locked"
 fi
 echo "instance guard under faults: ok"

@@ -12,6 +12,8 @@ import pyatspi
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+import a11y
+
 MAX = 0xFFFFFFFF
 HEX_KEYS = list("0123456789abcdef")
 OTHER_KEYS = list("ghxz") + ["minus", "plus", "space", "period", "slash"]
@@ -28,47 +30,27 @@ def resident_kib(pid):
 
 class Converter:
     def __init__(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        window = None
-        for _ in range(100):
-            window = next((w for app in desktop if app is not None and app.name == "radixmorph"
-                           for w in app if w is not None and w.name == "Radixmorph"), None)
-            if window:
-                break
-            time.sleep(0.1)
-        if window is None:
-            sys.exit("no converter window")
+        window = a11y.find_window()
         self.fields, self.boxes, self.labels = [], [], []
-        for acc in self.walk(window):
+        for acc in a11y.widgets(window):
             role = acc.getRole()
             if role == pyatspi.ROLE_TEXT:
                 self.fields.append(acc)
             elif role == pyatspi.ROLE_CHECK_BOX:
                 self.boxes.append(acc)
-            elif role == pyatspi.ROLE_LABEL and len(acc.name) == 8 and set(acc.name) <= set("01"):
+            elif a11y.is_byte_label(acc):
                 self.labels.append(acc)
         assert len(self.fields) == 2 and len(self.boxes) == 32 and len(self.labels) == 4
-
-    def walk(self, node):
-        for child in node:
-            if child is not None:
-                yield child
-                yield from self.walk(child)
 
     @staticmethod
     def centre(acc):
         box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return box.x + box.width // 2, box.y + box.height // 2
 
-    @staticmethod
-    def text(acc):
-        text = acc.queryText()
-        return text.getText(0, text.characterCount)
-
     def disagreement(self):
         """None when every form shows the same number, else what differs."""
-        hex_text = self.text(self.fields[0])
-        dec_text = self.text(self.fields[1])
+        hex_text = a11y.text_of(self.fields[0])
+        dec_text = a11y.text_of(self.fields[1])
         digits = hex_text.replace(" ", "")
         if len(digits) != 8 or any(c not in "0123456789ABCDEF" for c in digits):
             return f"hexadecimal field reads {hex_text!r}"

@@ -2,6 +2,7 @@
 # Thousands of random user actions as real X events against the built program; every form must
 # agree after each one, and resident memory must stay flat.
 set -euo pipefail
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
 program=$1

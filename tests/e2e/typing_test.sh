@@ -2,22 +2,13 @@
 # The built program driven with real X input: a value typed into the hexadecimal field shows in
 # every other form, and clicks on bit boxes and digits typed into the decimal field follow.
 set -euo pipefail
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
 program=$1
 
 use_scratch_home
 start_converter "$program"
-
-expect_forms() {
-    local got
-    for _ in $(seq 30); do
-        got=$(read_forms)
-        [ "$got" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "expected $1, read $got"
-}
 
 zeros=00000000000000000000000000000000
 expect_forms "hex=00  00  00  00|dec=|boxes=$zeros|labels=00000000 00000000 00000000 00000000"

@@ -77,9 +77,11 @@ void Check(const wxString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Each byte as the code point of the same value (Latin-1); a wxUniChar made from an unsigned
+    // char would decode it in the locale's encoding instead.
     wxString latin1;
     for (size_t i = 0; i < size; ++i)
-        latin1 += wxUniChar(data[i]);
+        latin1 += wxUniChar(static_cast<unsigned>(data[i]));
     Check(latin1);
     Check(wxString::FromUTF8(reinterpret_cast<const char*>(data), size));
     return 0;

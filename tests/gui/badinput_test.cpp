@@ -1,16 +1,9 @@
 // Text pasted into the decimal field through its context menu, however odd, leaves the three
 // forms agreeing and the field as pasted, except where the converter rewrites it.
 
+#include "converterview.h"
 #include "guitest.h"
 #include "numberforms.h"
-#include "numerictextctrl.h"
-#include "radixmorphdialog.h"
-#include "maskedtextctrl.h"
-
-#include <wx/checkbox.h>
-#include <wx/clipbrd.h>
-#include <wx/stattext.h>
-#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -31,19 +24,13 @@ bool IsSubsequence(const wxString& part, const wxString& whole)
     return true;
 }
 
-void PasteThroughContextMenu(wxWindow* field, const wxString& text)
+void PasteThroughContextMenu(wxTextCtrl* field, const wxString& text)
 {
     SetClipboardText(text);
-    const wxRect rect = field->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    PumpEvents(250);
-    // Cut, Copy, Paste.
-    for (int i = 0; i < 3; ++i)
-        sim.Char(WXK_DOWN);
-    sim.Char(WXK_RETURN);
-    PumpEvents(250);
+    GtkWidget* menu = OpenContextMenu(field);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ChooseContextMenuItem(menu, "_Paste"));
+    SettleInput();
 }
 
 TEST(BadInput, PastedTextNeverBreaksTheConverter)
@@ -51,9 +38,9 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
     CRadixmorphDialog* dialog = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
     dialog->Show();
     ASSERT_TRUE(WaitFor([dialog] { return dialog->IsActive(); }));
-    auto* dec = dynamic_cast<wxNumericTextCtrl*>(dialog->FindWindow(ID_DECIMAL_TEXT));
-    auto* hex = dynamic_cast<wxMaskedTextCtrl*>(dialog->FindWindow(ID_HEX_TEXT));
-    ASSERT_TRUE(dec && hex);
+    const ConverterView view(dialog);
+    ASSERT_TRUE(view.Complete());
+    wxNumericTextCtrl* dec = view.dec;
 
     const wxString fullwidth = wxString::FromUTF8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93");
     const struct
@@ -101,20 +88,10 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
         else
             EXPECT_TRUE(shown == "4294967295" || IsSubsequence(shown, c.text)) << shown;
 
-        const uint32_t value = ParseDecimalNumber(shown);
-        EXPECT_EQ(dialog->GetNumber(), value);
-        EXPECT_EQ(hex->GetValue(), FormatHexNumber(value));
-        for (unsigned bit = 0; bit < 32; ++bit)
-        {
-            auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(BitBoxIds[bit]));
-            EXPECT_EQ(box->GetValue(), ((value >> bit) & 1u) != 0) << bit;
-        }
-        const int labelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
-        for (unsigned byte = 0; byte < 4; ++byte)
-            EXPECT_EQ(dialog->FindWindow(labelIds[byte])->GetLabel(), FormatByteBits(value, byte));
+        view.ExpectShows(ParseDecimalNumber(shown), shown);
     }
     dialog->Destroy();
-    PumpEvents(10);
+    DrainEvents();
 }
 
 } // namespace

@@ -1,25 +1,18 @@
 // The converter dialog in a real application: its controls, and the three forms kept in step.
 
+#include "converterview.h"
 #include "guitest.h"
-#include "maskedtextctrl.h"
-#include "numerictextctrl.h"
-#include "radixmorphdialog.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 namespace
 {
-
-const int ByteLabelIdOf[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
 
 class ConverterTest : public testing::Test
 {
@@ -28,73 +21,28 @@ protected:
     {
         dialog = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
         dialog->Show();
-        PumpEvents();
-        hex = FindById<wxMaskedTextCtrl>(dialog, ID_HEX_TEXT);
-        dec = FindById<wxNumericTextCtrl>(dialog, ID_DECIMAL_TEXT);
-        ASSERT_TRUE(hex && dec);
-        for (unsigned bit = 0; bit < 32; ++bit)
-        {
-            boxes[bit] = FindById<wxCheckBox>(dialog, BitBoxIds[bit]);
-            ASSERT_TRUE(boxes[bit]) << bit;
-        }
-        for (unsigned byte = 0; byte < 4; ++byte)
-        {
-            labels[byte] = FindById<wxStaticText>(dialog, ByteLabelIdOf[byte]);
-            ASSERT_TRUE(labels[byte]) << byte;
-        }
+        view = std::make_unique<ConverterView>(dialog);
+        ASSERT_TRUE(view->Complete());
+        hex = view->hex;
+        dec = view->dec;
     }
 
     void TearDown() override
     {
         dialog->Destroy();
-        PumpEvents(10);
+        DrainEvents();
     }
 
-    // A click as the toolkit reports it: the box changes, then its command event is sent.
-    void ClickBit(unsigned bit)
+    void ClickBit(unsigned bit) { Click(view->boxes[bit]); }
+    void ExpectShows(uint32_t value, const wxString& decimalText) const
     {
-        wxCheckBox* box = boxes[bit];
-        box->SetValue(!box->GetValue());
-        wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, box->GetId());
-        event.SetEventObject(box);
-        event.SetInt(box->GetValue());
-        box->GetEventHandler()->ProcessEvent(event);
-    }
-
-    wxButton* ButtonOf(int id)
-    {
-        for (wxWindow* child : dialog->GetChildren())
-        {
-            if (child->GetId() == id && dynamic_cast<wxButton*>(child))
-                return static_cast<wxButton*>(child);
-        }
-        return nullptr;
-    }
-
-    // Every form shows the number, and the decimal field shows the text expected of it.
-    void ExpectShows(uint32_t value, const wxString& decimalText)
-    {
-        EXPECT_EQ(dialog->GetNumber(), value);
-        EXPECT_EQ(hex->GetValue(),
-                  wxString::Format("%02X  %02X  %02X  %02X", value >> 24, (value >> 16) & 0xFF,
-                                   (value >> 8) & 0xFF, value & 0xFF));
-        EXPECT_EQ(dec->GetValue(), decimalText);
-        for (unsigned bit = 0; bit < 32; ++bit)
-            EXPECT_EQ(boxes[bit]->GetValue(), ((value >> bit) & 1u) != 0) << "bit " << bit;
-        for (unsigned byte = 0; byte < 4; ++byte)
-        {
-            std::string bits;
-            for (int bit = int(byte) * 8 + 7; bit >= int(byte) * 8; --bit)
-                bits += (value >> bit) & 1u ? '1' : '0';
-            EXPECT_EQ(labels[byte]->GetLabel(), bits) << "byte " << byte;
-        }
+        view->ExpectShows(value, decimalText);
     }
 
     CRadixmorphDialog* dialog = nullptr;
+    std::unique_ptr<ConverterView> view;
     wxMaskedTextCtrl* hex = nullptr;
     wxNumericTextCtrl* dec = nullptr;
-    wxCheckBox* boxes[32] = {};
-    wxStaticText* labels[4] = {};
 };
 
 TEST_F(ConverterTest, StartsAtZeroInEveryForm)
@@ -110,10 +58,10 @@ TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
     EXPECT_FALSE(hex->IsEditable());
     for (unsigned bit = 0; bit < 32; ++bit)
     {
-        EXPECT_EQ(boxes[bit]->GetLabel(), wxString::Format("%02u", bit));
-        EXPECT_FALSE(boxes[bit]->Is3State());
+        EXPECT_EQ(view->boxes[bit]->GetLabel(), wxString::Format("%02u", bit));
+        EXPECT_FALSE(view->boxes[bit]->Is3State());
     }
-    for (wxStaticText* label : labels)
+    for (wxStaticText* label : view->labels)
     {
         EXPECT_TRUE(label->HasFlag(wxST_NO_AUTORESIZE));
         EXPECT_TRUE(label->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
@@ -131,7 +79,7 @@ TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
     } buttons[] = {{ID_EXIT, "Exit"}, {ID_HELP, "Help"}, {ID_ABOUT, "About"}};
     for (const auto& b : buttons)
     {
-        wxButton* button = ButtonOf(b.id);
+        wxButton* button = ButtonOf(dialog, b.id);
         ASSERT_TRUE(button) << b.label;
         EXPECT_EQ(button->GetLabel(), b.label);
     }
@@ -144,7 +92,7 @@ TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
     EXPECT_EQ((*++child)->GetLabel(), "Decimal Number:");
     EXPECT_EQ(*++child, dec);
     EXPECT_EQ((*++child)->GetLabel(), "Binary Number:");
-    EXPECT_EQ(*++child, boxes[31]);
+    EXPECT_EQ(*++child, view->boxes[31]);
     EXPECT_EQ(dialog->GetChildren().size(), 45u);
 }
 
@@ -184,7 +132,7 @@ TEST_F(ConverterTest, EveryTextFitsItsControl)
             EXPECT_GE(child->GetClientSize().y, text.y) << child->GetLabel();
         }
     }
-    for (wxStaticText* label : labels)
+    for (wxStaticText* label : view->labels)
     {
         for (const char* bits : {"11111111", "00000000"})
         {
@@ -289,12 +237,12 @@ TEST_F(ConverterTest, TypingIntoTheHexFieldUpdatesEveryForm)
     hex->SetSelection(0, 0);
     wxUIActionSimulator sim;
     sim.Text("deadbeef");
-    PumpEvents(150);
+    EXPECT_TRUE(WaitFor([this] { return dialog->GetNumber() == 0xDEADBEEFu; }));
     ExpectShows(0xDEADBEEFu, "3735928559");
 
     sim.Char(WXK_HOME);
     sim.Char(WXK_DELETE);
-    PumpEvents(100);
+    EXPECT_TRUE(WaitFor([this] { return dialog->GetNumber() == 0xEADBEEF0u; }));
     ExpectShows(0xEADBEEF0u, "3940282096");
 
     // The decimal field follows the hexadecimal one in the tab order, and back.
@@ -311,11 +259,13 @@ TEST_F(ConverterTest, TypingIntoTheDecimalFieldUpdatesEveryForm)
     ASSERT_TRUE(FocusAndWait(dec));
     wxUIActionSimulator sim;
     sim.Text("99999999999");
-    PumpEvents(150);
+    EXPECT_TRUE(WaitFor([this] { return dec->GetValue() == "4294967295"; }));
+    // The eleventh digit, refused by the length limit, has been handled too.
+    SettleInput();
     ExpectShows(0xFFFFFFFFu, "4294967295");
     dec->SelectAll();
     sim.Char(WXK_DELETE);
-    PumpEvents(100);
+    EXPECT_TRUE(WaitFor([this] { return dec->GetValue().empty(); }));
     ExpectShows(0, "");
 }
 

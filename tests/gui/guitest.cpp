@@ -1,38 +1,77 @@
-// A gtest main that starts the toolkit, so that every test works with real windows.
+// A gtest main that starts the toolkit, so that every test works with real windows, and the
+// helpers the GUI tests share.
 
 #include "guitest.h"
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
-#include <wx/utils.h>
+#include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
-void PumpEvents(int milliseconds)
+#include <cstdio>
+
+namespace
 {
-    wxStopWatch watch;
-    do
+
+// CTest reports a test that ends with this status as skipped, not failed.
+constexpr int SkipStatus = 77;
+
+// More than any real burst of events; only there so that a window asking for idle time
+// forever cannot hang a test.
+constexpr int MaxDispatchesPerDrain = 100000;
+
+int DispatchPending()
+{
+    int dispatched = 0;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    wxTheApp->ProcessPendingEvents();
+    while (loop && loop->Pending() && dispatched < MaxDispatchesPerDrain)
     {
+        loop->Dispatch();
         wxTheApp->ProcessPendingEvents();
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        while (loop && loop->Pending())
-            loop->Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(2);
-    } while (watch.Time() < milliseconds);
+        ++dispatched;
+    }
+    return dispatched;
 }
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+} // namespace
+
+void DrainEvents()
+{
+    DispatchPending();
+}
+
+void SettleInput()
+{
+    // Each round trip to the server can bring events whose handling asks the server for more
+    // (focus changes, selection requests): go on until a round brings nothing.
+    for (int round = 0; round < 50; ++round)
+    {
+        gdk_display_sync(gdk_display_get_default());
+        if (DispatchPending() == 0)
+            return;
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, int deadlineMs)
 {
     wxStopWatch watch;
     while (!condition())
     {
-        if (watch.Time() > milliseconds)
+        if (watch.Time() > deadlineMs)
             return false;
-        PumpEvents(10);
+        SettleInput();
+        if (!condition())
+            g_usleep(2000);
     }
     return true;
 }
@@ -41,17 +80,170 @@ bool FocusAndWait(wxWindow* window)
 {
     wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
     if (top)
+    {
         top->Raise();
+        WaitFor([top] { return top->IsActive(); });
+    }
     window->SetFocus();
     return WaitFor([window] { return wxWindow::FindFocus() == window; });
 }
 
-void SetClipboardText(const wxString& text)
+namespace
 {
+
+void PutText(const wxString& text, bool primary)
+{
+    wxTheClipboard->UsePrimarySelection(primary);
     if (wxTheClipboard->Open())
     {
         wxTheClipboard->SetData(new wxTextDataObject(text));
         wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+} // namespace
+
+void SetClipboardText(const wxString& text)
+{
+    PutText(text, false);
+}
+
+void SetPrimaryText(const wxString& text)
+{
+    PutText(text, true);
+}
+
+wxPoint PointIn(const wxWindow* window, double fraction)
+{
+    const wxRect rect = window->GetScreenRect();
+    return wxPoint(rect.x + int(rect.width * fraction), rect.y + rect.height / 2);
+}
+
+wxButton* ButtonOf(const wxWindow* parent, int id)
+{
+    return ChildOf<wxButton>(parent, id);
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void Click(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue());
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+TextRecorder::TextRecorder(wxWindow* window) : m_window(window)
+{
+    m_window->Bind(wxEVT_TEXT, &TextRecorder::OnText, this);
+}
+
+TextRecorder::~TextRecorder()
+{
+    m_window->Unbind(wxEVT_TEXT, &TextRecorder::OnText, this);
+}
+
+void TextRecorder::OnText(wxCommandEvent& event)
+{
+    texts.push_back(event.GetString().ToStdString());
+    event.Skip();
+}
+
+namespace
+{
+
+GtkWidget* MappedPopupOf(GtkWidget* entry)
+{
+    for (GList* menu = gtk_menu_get_for_attach_widget(entry); menu; menu = menu->next)
+    {
+        GtkWidget* widget = GTK_WIDGET(menu->data);
+        if (gtk_widget_get_mapped(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+// The screen centre of a widget inside a popup, from its window's origin and its allocation.
+wxPoint ScreenCentre(GtkWidget* widget)
+{
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+    return wxPoint(x + allocation.x + allocation.width / 2,
+                   y + allocation.y + allocation.height / 2);
+}
+
+} // namespace
+
+GtkWidget* OpenContextMenu(wxTextCtrl* field, double fraction)
+{
+    GtkWidget* entry = static_cast<GtkWidget*>(field->GetHandle());
+    wxUIActionSimulator sim;
+    sim.MouseMove(PointIn(field, fraction));
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    GtkWidget* menu = nullptr;
+    WaitFor([&] { return (menu = MappedPopupOf(entry)) != nullptr; });
+    return menu;
+}
+
+std::vector<ContextMenuItem> ContextMenuItems(GtkWidget* menu)
+{
+    std::vector<ContextMenuItem> items;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* child = children; child; child = child->next)
+    {
+        GtkWidget* item = GTK_WIDGET(child->data);
+        if (GTK_IS_SEPARATOR_MENU_ITEM(item) || !gtk_widget_get_visible(item))
+            continue;
+        const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+        items.push_back({label ? label : "", gtk_widget_is_sensitive(item) != FALSE});
+    }
+    g_list_free(children);
+    return items;
+}
+
+bool ChooseContextMenuItem(GtkWidget* menu, const std::string& label)
+{
+    GtkWidget* chosen = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* child = children; child; child = child->next)
+    {
+        GtkWidget* item = GTK_WIDGET(child->data);
+        const char* itemLabel =
+            GTK_IS_MENU_ITEM(item) ? gtk_menu_item_get_label(GTK_MENU_ITEM(item)) : nullptr;
+        if (itemLabel && label == itemLabel)
+            chosen = item;
+    }
+    g_list_free(children);
+    if (!chosen)
+        return false;
+    wxUIActionSimulator sim;
+    sim.MouseMove(ScreenCentre(chosen));
+    sim.MouseClick();
+    return WaitFor([menu] { return !gtk_widget_get_mapped(menu); });
+}
+
+ExpectedForms::ExpectedForms(uint32_t value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02X  %02X  %02X  %02X", unsigned(value >> 24),
+                  unsigned((value >> 16) & 0xFF), unsigned((value >> 8) & 0xFF),
+                  unsigned(value & 0xFF));
+    hex = buffer;
+    decimal = value == 0 ? std::string() : std::to_string(value);
+    for (int byte = 0; byte < 4; ++byte)
+    {
+        for (int bit = byte * 8 + 7; bit >= byte * 8; --bit)
+            byteBits[byte] += (value >> bit) & 1u ? '1' : '0';
     }
 }
 
@@ -70,9 +262,17 @@ public:
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the cases (as CTest does to make one entry of each) needs no display.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
-        return 2;
+    {
+        std::fprintf(stderr, "skipped: the GUI tests need an X display; run them with "
+                             "scripts/with-display.sh, as scripts/test.sh does\n");
+        return SkipStatus;
+    }
     wxTheApp->CallOnInit();
     int status;
     {

@@ -1,28 +1,104 @@
 // Shared helpers for tests that run in a real wx application on an X display.
+//
+// A test never waits for a fixed time: it waits for the state it checks (WaitFor, with a
+// deadline), or, where the check is that nothing happened, for the X server and the toolkit to
+// have dealt with every input sent so far (SettleInput).
 
 #ifndef RADIXMORPH_GUITEST_H
 #define RADIXMORPH_GUITEST_H
 
-#include <wx/app.h>
+#include <wx/event.h>
 #include <wx/window.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
-// Lets the toolkit deliver what is queued (X events, CallAfter) for about the given time.
-void PumpEvents(int milliseconds = 50);
+class wxButton;
+class wxCheckBox;
+class wxTextCtrl;
 
-// Pumps until the condition holds or the time runs out; returns the condition's last value.
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);
+// Dispatches whatever the toolkit has queued, without waiting for more.
+void DrainEvents();
+
+// Waits until the X server has processed every request sent so far (the simulated input
+// among them) and the toolkit has handled the events that resulted.
+void SettleInput();
+
+// Pumps until the condition holds or the deadline passes; returns the condition's last value.
+bool WaitFor(const std::function<bool()>& condition, int deadlineMs = 5000);
 
 // Gives a shown top-level window the keyboard focus on the given child and waits for it.
 bool FocusAndWait(wxWindow* window);
 
-// Puts text on the clipboard, as another program's copy would.
+// Puts text on the clipboard, or on the X11 primary selection, as another program's copy would.
 void SetClipboardText(const wxString& text);
+void SetPrimaryText(const wxString& text);
 
-template <typename T> T* FindById(wxWindow* parent, int id)
+// The screen point at the given fraction of a window's width, halfway down.
+wxPoint PointIn(const wxWindow* window, double fraction = 0.5);
+
+// The first child of the given class with the given id (ids may be shared between classes).
+template <typename T> T* ChildOf(const wxWindow* parent, int id)
 {
-    return dynamic_cast<T*>(parent->FindWindow(id));
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (child->GetId() == id)
+        {
+            if (T* found = dynamic_cast<T*>(child))
+                return found;
+        }
+    }
+    return nullptr;
 }
+
+wxButton* ButtonOf(const wxWindow* parent, int id);
+
+// A button press as the toolkit reports it.
+void Click(wxButton* button);
+
+// A check box click as the toolkit reports it: the box changes, then its command event follows.
+void Click(wxCheckBox* box);
+
+// Every text notification that reaches a window, in order (an owner sees them after the
+// control's own handling).
+class TextRecorder
+{
+public:
+    explicit TextRecorder(wxWindow* window);
+    ~TextRecorder();
+    std::vector<std::string> texts;
+
+private:
+    void OnText(wxCommandEvent& event);
+    wxWindow* m_window;
+};
+
+// GTK's own context menu of a text field: opened with a real right click at the given fraction of
+// the field's width, once it is on screen; null when none came within the deadline.
+typedef struct _GtkWidget GtkWidget;
+GtkWidget* OpenContextMenu(wxTextCtrl* field, double fraction = 0.5);
+
+// The items of such a menu by their labels as GTK writes them (with the mnemonic underscore,
+// "_Paste"), and whether each can be chosen; separators are left out.
+struct ContextMenuItem
+{
+    std::string label;
+    bool sensitive;
+};
+std::vector<ContextMenuItem> ContextMenuItems(GtkWidget* menu);
+
+// Chooses the item with that label with a real click, and waits for the menu to close.
+bool ChooseContextMenuItem(GtkWidget* menu, const std::string& label);
+
+// The converter's three forms of a number, written out here independently of the program's
+// own formatting, so that the tests do not take the code under test as their oracle.
+struct ExpectedForms
+{
+    explicit ExpectedForms(uint32_t value);
+    std::string hex;         // 'DE  AD  BE  EF'
+    std::string decimal;     // '3735928559', and empty for 0
+    std::string byteBits[4]; // byteBits[k] is byte k, its highest bit first
+};
 
 #endif // RADIXMORPH_GUITEST_H

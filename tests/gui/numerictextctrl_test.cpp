@@ -21,12 +21,11 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "numeric");
         field = new wxNumericTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), 0);
         frame->Show();
-        PumpEvents();
     }
     void TearDown() override
     {
         frame->Destroy();
-        PumpEvents(10);
+        DrainEvents();
     }
 
     // Sends a character event through the control's own handling; true when it was passed on.
@@ -70,29 +69,29 @@ TEST_F(NumericTextCtrlTest, RealTypingKeepsOnlyTheDigits)
     ASSERT_TRUE(FocusAndWait(field));
     wxUIActionSimulator sim;
     sim.Text("12A3");
-    PumpEvents(100);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "123");
 
     sim.Char(WXK_BACK);
     sim.Char(WXK_END);
-    PumpEvents(100);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "123");
     EXPECT_EQ(field->GetInsertionPoint(), 3);
 
     sim.Char(WXK_HOME);
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(field->GetInsertionPoint(), 0);
     sim.Char(WXK_DELETE);
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "23");
     sim.Char(WXK_RIGHT);
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(field->GetInsertionPoint(), 1);
     sim.Char(WXK_LEFT);
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(field->GetInsertionPoint(), 0);
     sim.Char(WXK_RIGHT, wxMOD_SHIFT);
-    PumpEvents(50);
+    SettleInput();
     long from, to;
     field->GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
@@ -108,7 +107,7 @@ TEST_F(NumericTextCtrlTest, ClipboardShortcutsDoNothing)
     wxUIActionSimulator sim;
     sim.Char('v', wxMOD_CONTROL);
     sim.Char('x', wxMOD_CONTROL);
-    PumpEvents(150);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "45");
 }
 

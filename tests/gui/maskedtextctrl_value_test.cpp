@@ -8,51 +8,39 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// A frame that records every text notification that reaches it from its masked child.
-class RecordingFrame : public wxFrame
-{
-public:
-    RecordingFrame() : wxFrame(nullptr, wxID_ANY, "masked")
-    {
-        Bind(wxEVT_TEXT,
-             [this](wxCommandEvent& event)
-             {
-                 texts.push_back(event.GetString().ToStdString());
-                 event.Skip();
-             });
-    }
-    std::vector<std::string> texts;
-};
-
 class MaskedTextCtrlTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        frame = new RecordingFrame;
+        frame = new wxFrame(nullptr, wxID_ANY, "masked");
         frame->Show();
+        recorder = std::make_unique<TextRecorder>(frame);
     }
     void TearDown() override
     {
+        recorder.reset();
         frame->Destroy();
-        PumpEvents(10);
+        DrainEvents();
     }
 
     wxMaskedTextCtrl* Make(const wxString& mask, const wxString& value = "")
     {
-        auto* ctrl = new wxMaskedTextCtrl(frame, wxID_ANY, mask, value, wxDefaultPosition,
-                                          wxSize(200, -1), 0);
-        PumpEvents(20);
-        return ctrl;
+        return new wxMaskedTextCtrl(frame, wxID_ANY, mask, value, wxDefaultPosition,
+                                    wxSize(200, -1), 0);
     }
 
-    RecordingFrame* frame = nullptr;
+    std::vector<std::string>& Notified() { return recorder->texts; }
+
+    wxFrame* frame = nullptr;
+    std::unique_ptr<TextRecorder> recorder;
 };
 
 using Texts = std::vector<std::string>;
@@ -60,26 +48,26 @@ using Texts = std::vector<std::string>;
 TEST_F(MaskedTextCtrlTest, ConstructionWritesTheEmptyMaskTwice)
 {
     wxMaskedTextCtrl* ctrl = Make("XX  XX  XX  XX", "ignored");
-    EXPECT_EQ(frame->texts, (Texts{"__  __  __  __", "__  __  __  __"}));
+    EXPECT_EQ(Notified(), (Texts{"__  __  __  __", "__  __  __  __"}));
     EXPECT_EQ(ctrl->GetValue(), "__  __  __  __");
     EXPECT_EQ(ctrl->GetInsertionPoint(), 0);
 
-    frame->texts.clear();
+    Notified().clear();
     wxMaskedTextCtrl* plain = Make("", "seed");
-    EXPECT_EQ(frame->texts, Texts{""});
+    EXPECT_EQ(Notified(), Texts{""});
     EXPECT_EQ(plain->GetValue(), "");
 }
 
 TEST_F(MaskedTextCtrlTest, SetMaskedValueWritesOnceAndPutsTheCaretFirst)
 {
     wxMaskedTextCtrl* ctrl = Make("##-XX");
-    frame->texts.clear();
+    Notified().clear();
     ctrl->SetMaskedValue("12-ab");
-    EXPECT_EQ(frame->texts, Texts{"12-AB"});
+    EXPECT_EQ(Notified(), Texts{"12-AB"});
     EXPECT_EQ(ctrl->GetInsertionPoint(), 0);
-    frame->texts.clear();
+    Notified().clear();
     ctrl->SetMaskedValue("12-ab");
-    EXPECT_EQ(frame->texts, Texts{"12-AB"}) << "unchanged text is still notified";
+    EXPECT_EQ(Notified(), Texts{"12-AB"}) << "unchanged text is still notified";
 }
 
 TEST_F(MaskedTextCtrlTest, SetMaskedValueTakesDisplayAndPlainForms)
@@ -100,9 +88,9 @@ TEST_F(MaskedTextCtrlTest, SetMaskedValueTakesDisplayAndPlainForms)
 TEST_F(MaskedTextCtrlTest, WithoutAMaskValuesGoInUnchanged)
 {
     wxMaskedTextCtrl* ctrl = Make("");
-    frame->texts.clear();
+    Notified().clear();
     ctrl->SetMaskedValue("any text");
-    EXPECT_EQ(frame->texts, Texts{"any text"});
+    EXPECT_EQ(Notified(), Texts{"any text"});
     EXPECT_EQ(ctrl->GetPlainValue(), "any text");
 }
 
@@ -111,10 +99,10 @@ TEST_F(MaskedTextCtrlTest, SetPlaceholderRewritesTheTextEvenWhenRefused)
     wxMaskedTextCtrl* ctrl = Make("##/##");
     ctrl->SetMaskedValue("1");
     ctrl->SetInsertionPoint(3);
-    frame->texts.clear();
+    Notified().clear();
     ctrl->SetPlaceholder('0');
     ctrl->SetPlaceholder('\x07');
-    EXPECT_EQ(frame->texts, (Texts{"10/00", "10/00"}));
+    EXPECT_EQ(Notified(), (Texts{"10/00", "10/00"}));
     EXPECT_EQ(ctrl->GetPlaceholder(), '0');
 }
 

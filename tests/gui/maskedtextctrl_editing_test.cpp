@@ -42,18 +42,13 @@ public:
         sizer->Add(field, 0, wxALL, 5);
         sizer->Add(after, 0, wxALL, 5);
         SetSizerAndFit(sizer);
-        // Recorded where an owner sees them: after the control's own handling.
-        Bind(wxEVT_TEXT,
-             [this](wxCommandEvent& event)
-             {
-                 texts.push_back(event.GetString().ToStdString());
-                 event.Skip();
-             });
     }
     wxTextCtrl* before;
     QuietMaskedCtrl* field;
     wxTextCtrl* after;
-    std::vector<std::string> texts;
+    // Recorded where an owner sees them: after the control's own handling.
+    TextRecorder recorder{this};
+    std::vector<std::string>& texts = recorder.texts;
 };
 
 using Texts = std::vector<std::string>;
@@ -66,13 +61,12 @@ protected:
         frame = new EditingFrame;
         frame->Show();
         WaitFor([this] { return frame->IsActive(); });
-        PumpEvents(50);
         field = frame->field;
     }
     void TearDown() override
     {
         frame->Destroy();
-        PumpEvents(10);
+        DrainEvents();
     }
 
     void Start(const char* value, long from, long to)
@@ -108,12 +102,6 @@ protected:
         field->GetSelection(&from, &to);
         EXPECT_EQ(from, to) << "a selection where a caret was expected";
         return from;
-    }
-
-    wxPoint FieldPoint(double fraction)
-    {
-        const wxRect rect = field->GetScreenRect();
-        return wxPoint(rect.x + int(rect.width * fraction), rect.y + rect.height / 2);
     }
 
     EditingFrame* frame = nullptr;
@@ -237,37 +225,33 @@ TEST_F(MaskedEditingTest, RealTypingGoesThroughTheMask)
     field->SetSelection(0, 0);
     wxUIActionSimulator sim;
     sim.Text("deadbeef");
-    PumpEvents(150);
-    EXPECT_EQ(field->GetValue(), "DE  AD  BE  EF");
+    EXPECT_TRUE(WaitFor([this] { return field->GetValue() == "DE  AD  BE  EF"; }));
     EXPECT_EQ(Caret(), 14);
 
     field->SetMaskedValue("12345678");
     field->SetSelection(4, 6);
     sim.Char('9');
-    PumpEvents(100);
-    EXPECT_EQ(field->GetValue(), "12  95  67  80");
+    EXPECT_TRUE(WaitFor([this] { return field->GetValue() == "12  95  67  80"; }));
     EXPECT_EQ(Caret(), 5);
 
     field->bells = 0;
     sim.Char('g');
-    PumpEvents(100);
+    EXPECT_TRUE(WaitFor([this] { return field->bells == 1; }));
     EXPECT_EQ(field->GetValue(), "12  95  67  80");
-    EXPECT_EQ(field->bells, 1);
 
     sim.Char(WXK_END);
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(Caret(), 14);
     sim.Char(WXK_HOME);
     sim.Char(WXK_RIGHT, wxMOD_SHIFT);
     sim.Char(WXK_RIGHT, wxMOD_SHIFT);
-    PumpEvents(100);
+    SettleInput();
     long from, to;
     field->GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 2);
     sim.Char(WXK_BACK);
-    PumpEvents(100);
-    EXPECT_EQ(field->GetValue(), "95  67  80  00");
+    EXPECT_TRUE(WaitFor([this] { return field->GetValue() == "95  67  80  00"; }));
 }
 
 TEST_F(MaskedEditingTest, TabMovesTheFocusInAndOut)
@@ -276,7 +260,7 @@ TEST_F(MaskedEditingTest, TabMovesTheFocusInAndOut)
     wxUIActionSimulator sim;
     sim.Char(WXK_TAB);
     ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == field; }));
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(Caret(), 0) << "the whole-text selection collapses to the first digit";
     sim.Char(WXK_TAB);
     EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == frame->after; }));
@@ -290,18 +274,18 @@ TEST_F(MaskedEditingTest, ClickIntoEmptyFieldStartsAtTheFirstDigit)
 {
     ASSERT_TRUE(FocusAndWait(frame->before));
     wxUIActionSimulator sim;
-    sim.MouseMove(FieldPoint(0.9));
+    sim.MouseMove(PointIn(field, 0.9));
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == field; }));
-    PumpEvents(50);
+    SettleInput();
     EXPECT_EQ(Caret(), 0);
 
     field->SetMaskedValue("12345678");
     ASSERT_TRUE(FocusAndWait(frame->before));
-    sim.MouseMove(FieldPoint(0.9));
+    sim.MouseMove(PointIn(field, 0.9));
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == field; }));
-    PumpEvents(50);
+    SettleInput();
     EXPECT_GT(Caret(), 8) << "a field with digits takes the caret where it was clicked";
 }
 
@@ -316,26 +300,21 @@ TEST_F(MaskedEditingTest, NativeEditsNeverChangeTheContent)
     sim.Char('v', wxMOD_CONTROL);
     sim.Char(WXK_INSERT, wxMOD_SHIFT);
     sim.Char('x', wxMOD_CONTROL);
-    PumpEvents(150);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "12  34  56  78");
 
     // The context menu's Paste.
     field->SetSelection(0, 0);
-    sim.MouseMove(FieldPoint(0.5));
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    PumpEvents(300);
-    for (int i = 0; i < 3; ++i)
-        sim.Char(WXK_DOWN);
-    sim.Char(WXK_RETURN);
-    PumpEvents(300);
+    GtkWidget* menu = OpenContextMenu(field);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ChooseContextMenuItem(menu, "_Paste"));
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "12  34  56  78");
 
     // The X11 primary selection, pasted with the middle button.
-    wxTheClipboard->UsePrimarySelection(true);
-    SetClipboardText("AAAA");
-    wxTheClipboard->UsePrimarySelection(false);
+    SetPrimaryText("AAAA");
     sim.MouseClick(wxMOUSE_BTN_MIDDLE);
-    PumpEvents(200);
+    SettleInput();
     EXPECT_EQ(field->GetValue(), "12  34  56  78");
     EXPECT_EQ(field->GetPlainValue(), "12345678");
     for (const std::string& text : frame->texts)
