@@ -3,5 +3,5 @@
 BUILD_PACKAGES=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils
     imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
-    file python3-xlib shellcheck clang-format)
+    file python3-xlib shellcheck clang-format strace)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake pkg-config libwxgtk3.2-dev libgtk-3-dev)

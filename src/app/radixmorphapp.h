@@ -6,24 +6,36 @@
 #ifndef RADIXMORPH_RADIXMORPHAPP_H
 #define RADIXMORPH_RADIXMORPHAPP_H
 
+#include "singleinstancelock.h"
+
 #include <wx/app.h>
-#include <wx/snglinst.h>
 
 #include <memory>
 
 class CRadixmorphDialog;
+class ModalDialogStack;
 
 class CRadixmorphApp : public wxApp
 {
 public:
+    CRadixmorphApp();
+    virtual ~CRadixmorphApp();
+
+    // The whole run: the instance check, then the converter dialog until it is closed.
     virtual bool OnInit() wxOVERRIDE;
-    // The whole run happens inside OnInit; this only hands back how it ended.
+    // There is no main loop to run once OnInit has returned; the run ends with success.
     virtual int OnRun() wxOVERRIDE;
 
 private:
+    // Ends the innermost modal dialog, and the next one once that has returned, until the
+    // converter's own loop has ended: what a termination signal does.
+    void EndModalDialogs();
+    static void OnTerminationSignal(int signal);
+
     CRadixmorphDialog* m_dialog = nullptr;
-    // Held for the life of the process; released, and its lock file removed, as the process ends.
-    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    // Held for the life of the process; the kernel releases it however the process ends.
+    std::unique_ptr<SingleInstanceLock> m_instanceChecker;
+    std::unique_ptr<ModalDialogStack> m_modalDialogs;
 
     wxDECLARE_EVENT_TABLE();
 };
