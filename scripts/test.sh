@@ -59,7 +59,9 @@ sanitized_suite() {
     cp "$top/tests/lsan.supp" "$suppressions"
     chmod 644 "$suppressions"
     # The Debian package is left out: it would only repackage the instrumented program.
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    # Whole stacks (slower, but exact), so that each suppression can name where its allocation
+    # is made.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0 \
         LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         run_suite "$top/build-asan" -LE install

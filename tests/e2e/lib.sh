@@ -174,10 +174,17 @@ start_as_other_user() {
         chmod 644 "$run/xauth"
     fi
     other_run=$run
+    # A clean environment but for the display and, in a sanitized build, the sanitizers' options.
+    local sanitizers=()
+    local name
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+    done
     # The shell writes its own id and then becomes the program, so the id is the program's.
     # shellcheck disable=SC2016
     runuser -u nobody -- env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$run/xauth" \
-        PATH=/usr/bin:/bin "$@" sh -c 'echo $$ >"$1"; exec "$2"' sh "$run/pid" "$run/radixmorph" &
+        PATH=/usr/bin:/bin "${sanitizers[@]}" "$@" \
+        sh -c 'echo $$ >"$1"; exec "$2"' sh "$run/pid" "$run/radixmorph" &
     other_session=$!
     wait_until 100 test -s "$run/pid" || fail "the other user's copy did not start"
     other_pid=$(cat "$run/pid")

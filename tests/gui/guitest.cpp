@@ -281,6 +281,13 @@ int main(int argc, char** argv)
         wxEventLoopActivator activate(&loop);
         status = RUN_ALL_TESTS();
     }
+    // The toolkit's clipboard frees only the data of the selection it last used when it goes:
+    // give up both, so that what the tests put there is freed too.
+    for (bool primary : {true, false})
+    {
+        wxTheClipboard->UsePrimarySelection(primary);
+        wxTheClipboard->Clear();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return status;
