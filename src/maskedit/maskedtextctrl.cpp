@@ -12,16 +12,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxMaskedTextCtrl, wxTextCtrl);
 
+// Gaining the focus has no handler here: GTK reports it before it selects the whole text of an
+// entry reached by the keyboard, so the whole-selection rule runs when GTK's grab is complete
+// (OnNativeFocusGrab); a focus that comes back with the window keeps its caret and selection.
 wxBEGIN_EVENT_TABLE(wxMaskedTextCtrl, wxTextCtrl)
     EVT_KEY_DOWN(wxMaskedTextCtrl::OnKeyDown)
     EVT_CHAR(wxMaskedTextCtrl::OnChar)
-    EVT_SET_FOCUS(wxMaskedTextCtrl::OnSetFocus)
     EVT_KILL_FOCUS(wxMaskedTextCtrl::OnKillFocus)
     EVT_LEFT_DOWN(wxMaskedTextCtrl::OnLeftDown)
-    EVT_MIDDLE_DOWN(wxMaskedTextCtrl::OnMiddleDown)
-    EVT_TEXT_PASTE(wxID_ANY, wxMaskedTextCtrl::OnClipboardChange)
-    EVT_TEXT_CUT(wxID_ANY, wxMaskedTextCtrl::OnClipboardChange)
-    EVT_TEXT(wxID_ANY, wxMaskedTextCtrl::OnTextUpdated)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -51,16 +49,18 @@ int MainBlockKey(int keyCode)
     }
 }
 
+// Characters the elements can hold: printable ASCII and the rest of Latin-1.
+bool IsTypeable(int code)
+{
+    return AsciiIsPrintable(code) || (code >= 128 && code <= 255);
+}
+
 } // namespace
 
 void wxMaskedTextCtrl::Init()
 {
     m_insertMode = true;
     m_readOnly = false;
-    m_writeDepth = 0;
-    m_haveKeyDownSelection = false;
-    m_keyDownFrom = 0;
-    m_keyDownTo = 0;
     m_model.SetListener(this);
 }
 
@@ -68,7 +68,7 @@ bool wxMaskedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& m
                               const wxString& value, const wxPoint& pos, const wxSize& size,
                               long style)
 {
-    if (!wxTextCtrl::Create(parent, id, value, pos, size, style, wxDefaultValidator, "text"))
+    if (!GatedTextCtrl::Create(parent, id, value, pos, size, style))
         return false;
     // No native length limit: at a limit GTK drops a typed character before it is reported, so
     // a full field could not be typed into. The text is always written whole from the elements.
@@ -168,8 +168,9 @@ void wxMaskedTextCtrl::Bell()
 }
 
 // GTK delivers typed characters only to an editable entry, so a read-only masked control keeps
-// the native entry editable and instead turns away every change that does not come through the
-// mask: paste, cut, the middle-button paste, and (restored afterwards) drops.
+// the native entry editable; the read-only state refuses every change GTK would make by itself
+// (paste, cut, drop, the middle button, the context menu) while typing still goes through the
+// mask.
 void wxMaskedTextCtrl::SetEditable(bool editable)
 {
     m_readOnly = !editable;
@@ -182,13 +183,6 @@ bool wxMaskedTextCtrl::IsEditable() const
     return !m_readOnly && wxTextCtrl::IsEditable();
 }
 
-void wxMaskedTextCtrl::DoSetValue(const wxString& value, int flags)
-{
-    ++m_writeDepth;
-    wxTextCtrl::DoSetValue(value, flags);
-    --m_writeDepth;
-}
-
 void wxMaskedTextCtrl::OnMaskValueLaid()
 {
     UpdateDisplay(0);
@@ -197,6 +191,11 @@ void wxMaskedTextCtrl::OnMaskValueLaid()
 void wxMaskedTextCtrl::OnMaskFieldsTidied()
 {
     UpdateDisplay(-1);
+}
+
+bool wxMaskedTextCtrl::HasEditableIn(long from, long to) const
+{
+    return m_model.NextEditablePosition(from) < to;
 }
 
 void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
@@ -208,7 +207,6 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     }
     long from, to;
     GetSelection(&from, &to);
-    m_haveKeyDownSelection = false;
 
     const int key = MainBlockKey(event.GetKeyCode());
     const bool shift = event.ShiftDown();
@@ -219,6 +217,7 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     case WXK_INSERT:
         m_insertMode = !m_insertMode;
+        ShowOverwriteCaret(!m_insertMode);
         return;
     case WXK_HOME:
     case WXK_LEFT:
@@ -237,86 +236,94 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     default:
         break;
     }
-    m_haveKeyDownSelection = true;
-    m_keyDownFrom = from;
-    m_keyDownTo = to;
     event.Skip();
 }
 
+// The nearest editable position at or after the caret (or after a selection of fixed characters
+// only) goes, found in one search and removed in one step.
 void wxMaskedTextCtrl::DeleteForward(long from, long to)
 {
-    const long count = m_model.GetCount();
-    if (from == to)
+    if (from != to && HasEditableIn(from, to))
     {
-        for (long pos = from; pos < count; ++pos)
-        {
-            if (m_model.DeleteRange(pos, pos + 1) > 0)
-            {
-                UpdateDisplay(pos);
-                return;
-            }
-        }
+        m_model.DeleteRange(from, to);
+        UpdateDisplay(from);
         return;
     }
-    // With only fixed positions selected, the nearest editable position after them goes.
-    for (long shift = 0; to + shift <= count; ++shift)
-    {
-        if (m_model.DeleteRange(from + shift, to + shift) > 0)
-        {
-            UpdateDisplay(from + shift);
-            return;
-        }
-    }
+    const long at = m_model.NextEditablePosition(to);
+    if (at >= m_model.GetCount())
+        return;
+    m_model.DeleteRange(at, at + 1);
+    // Where moving the selection right one position at a time would have left its start.
+    UpdateDisplay(from == to ? at : from + at - to + 1);
 }
 
 void wxMaskedTextCtrl::DeleteBackward(long from, long to)
 {
-    if (from != to && m_model.DeleteRange(from, to) > 0)
+    if (from != to && HasEditableIn(from, to))
     {
+        m_model.DeleteRange(from, to);
         UpdateDisplay(from);
         return;
     }
-    for (long pos = from - 1; pos >= 0; --pos)
-    {
-        if (m_model.DeleteRange(pos, pos + 1) > 0)
-        {
-            UpdateDisplay(pos);
-            return;
-        }
-    }
+    const long at = m_model.LastEditableBefore(from);
+    if (at < 0)
+        return;
+    m_model.DeleteRange(at, at + 1);
+    UpdateDisplay(at);
 }
 
-void wxMaskedTextCtrl::TypeChar(long from, long to, char ch)
+bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
 {
-    if (from == to)
+    // On a fixed position, or over fixed positions only, the caret moves on to the next editable
+    // one.
+    if (from == to ? !m_model.IsEditablePosition(from) : !HasEditableIn(from, to))
     {
-        if (!m_model.IsEditablePosition(from))
-        {
-            Bell();
-            MoveCaret(from);
-            return;
-        }
-        FinishTyping(m_insertMode ? InsertCharAt(from, ch) : SetCharAt(from, ch), from);
-        return;
-    }
-    if (m_model.DeleteRange(from, to) == 0)
-    {
-        Bell();
         MoveCaret(from);
-        return;
+        return false;
     }
-    FinishTyping(InsertCharAt(from, ch), from);
+    // A character that does not fit changes nothing, a selection over it included.
+    if (!m_model.AcceptsTyping(from, to, code, m_insertMode))
+    {
+        KeepSelection();
+        return false;
+    }
+    long typedAt;
+    if (from != to)
+    {
+        m_model.DeleteRange(from, to);
+        typedAt = m_model.InsertCharAt(from, code);
+    }
+    else
+    {
+        typedAt = m_insertMode ? m_model.InsertCharAt(from, code) : m_model.SetCharAt(from, code);
+    }
+    UpdateDisplay(typedAt + 1);
+    return true;
 }
 
-void wxMaskedTextCtrl::FinishTyping(long typedAt, long from)
+bool wxMaskedTextCtrl::TypeText(const wxString& text)
 {
-    if (typedAt >= 0)
+    bool taken = false;
+    bool refused = false;
+    for (wxUniChar ch : text)
     {
-        UpdateDisplay(typedAt + 1);
-        return;
+        long from, to;
+        GetSelection(&from, &to);
+        // Past the last editable position nothing more can go in.
+        if (from == to && m_model.NextEditablePosition(from) >= m_model.GetCount())
+        {
+            refused = true;
+            break;
+        }
+        const int code = static_cast<int>(ch.GetValue());
+        if (IsTypeable(code) && TypeChar(from, to, code))
+            taken = true;
+        else
+            refused = true;
     }
-    Bell();
-    UpdateDisplay(from);
+    if (refused)
+        Bell();
+    return taken;
 }
 
 void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
@@ -327,24 +334,18 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
         return;
     }
     long from, to;
-    if (m_haveKeyDownSelection)
-    {
-        from = m_keyDownFrom;
-        to = m_keyDownTo;
-        m_haveKeyDownSelection = false;
-    }
-    else
-    {
-        GetSelection(&from, &to);
-    }
+    GetSelection(&from, &to);
 
-    const int code = event.GetKeyCode();
-    if (AsciiIsPrintable(code))
+    // A character: printable ASCII and Latin-1 go through the mask, anything beyond is refused
+    // like a character the mask does not take; nothing typed reaches GTK's entry.
+    const int code = static_cast<int>(event.GetUnicodeKey());
+    if (code != WXK_NONE && code >= ' ' && code != WXK_DELETE)
     {
-        TypeChar(from, to, static_cast<char>(code));
+        if (!IsTypeable(code) || !TypeChar(from, to, code))
+            Bell();
         return;
     }
-    if (code == WXK_BACK)
+    if (event.GetKeyCode() == WXK_BACK)
     {
         DeleteBackward(from, to);
         return;
@@ -352,13 +353,41 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
     event.Skip();
 }
 
-void wxMaskedTextCtrl::OnSetFocus(wxFocusEvent& WXUNUSED(event))
+void wxMaskedTextCtrl::TypeNativeText(const wxString& text)
 {
-    wxWindow::SetFocus();
+    TypeText(text);
+}
+
+bool wxMaskedTextCtrl::PasteNativeText(long at, const wxString& text)
+{
+    if (m_readOnly)
+    {
+        Bell();
+        return false;
+    }
+    long from, to;
+    RangeForPaste(at, &from, &to);
+    SetSelection(from, to);
+    return TypeText(text);
+}
+
+void wxMaskedTextCtrl::DeleteNativeRange(long from, long to)
+{
+    if (m_readOnly || !HasEditableIn(from, to))
+        return;
+    m_model.DeleteRange(from, to);
+    UpdateDisplay(from);
+}
+
+bool wxMaskedTextCtrl::OffersNativeCommand(NativeCommand WXUNUSED(command)) const
+{
+    // Cut, Paste and Delete all change the content.
+    return !m_readOnly;
+}
+
+void wxMaskedTextCtrl::OnNativeFocusGrab()
+{
     CollapseWholeSelection();
-    // GTK selects the whole text of an entry reached by the keyboard only after reporting the
-    // focus, so the same check runs again once it has.
-    CallAfter(&wxMaskedTextCtrl::CollapseWholeSelection);
 }
 
 void wxMaskedTextCtrl::CollapseWholeSelection()
@@ -374,44 +403,17 @@ void wxMaskedTextCtrl::OnKillFocus(wxFocusEvent& WXUNUSED(event))
     Validate();
 }
 
+// Into an empty field the caret goes to the first editable position, wherever the click was and
+// whether or not the field had the focus; a field holding characters takes the click natively.
 void wxMaskedTextCtrl::OnLeftDown(wxMouseEvent& event)
 {
-    if (FindFocus() != this && IsMaskEmpty())
+    if (!IsMaskEmpty())
     {
+        event.Skip();
+        return;
+    }
+    // A press that GTK does not see gives no focus by itself.
+    if (FindFocus() != this)
         SetFocus();
-        MoveCaret(0);
-        return;
-    }
-    event.Skip();
-}
-
-void wxMaskedTextCtrl::OnMiddleDown(wxMouseEvent& event)
-{
-    if (!IsGuarded())
-        event.Skip();
-}
-
-void wxMaskedTextCtrl::OnClipboardChange(wxClipboardTextEvent& event)
-{
-    if (!IsGuarded())
-        event.Skip();
-}
-
-void wxMaskedTextCtrl::OnTextUpdated(wxCommandEvent& event)
-{
-    if (!IsGuarded() || m_writeDepth > 0 || GetValue() == m_model.GetDisplayText())
-    {
-        event.Skip();
-        return;
-    }
-    // A change GTK made by itself (a drop, or the removal of a selection just before a typed
-    // character is reported): the owner never sees it, and the elements are shown again once
-    // GTK has finished, unless the typed character has done that already.
-    CallAfter(&wxMaskedTextCtrl::RestoreDisplayIfForeign);
-}
-
-void wxMaskedTextCtrl::RestoreDisplayIfForeign()
-{
-    if (GetValue() != m_model.GetDisplayText())
-        UpdateDisplay(-1);
+    MoveCaret(0);
 }

@@ -6,13 +6,12 @@
 #ifndef RADIXMORPH_MASKEDTEXTCTRL_H
 #define RADIXMORPH_MASKEDTEXTCTRL_H
 
+#include "gatedtextctrl.h"
 #include "maskmodel.h"
-
-#include <wx/textctrl.h>
 
 // The content lives in the mask model's elements; every change goes to them first and is then
 // written into the native control as a whole, with the usual text-updated notification.
-class wxMaskedTextCtrl : public wxTextCtrl, private wxMaskModelListener
+class wxMaskedTextCtrl : public GatedTextCtrl, private wxMaskModelListener
 {
 public:
     wxMaskedTextCtrl() { Init(); }
@@ -60,42 +59,40 @@ public:
     // Called whenever typed input is refused.
     virtual void Bell();
 
-protected:
-    virtual void DoSetValue(const wxString& value, int flags) wxOVERRIDE;
-
 private:
     void Init();
 
     virtual void OnMaskValueLaid() wxOVERRIDE;
     virtual void OnMaskFieldsTidied() wxOVERRIDE;
 
+    // What GTK's entry would do by itself goes through the mask instead, or not at all.
+    virtual bool DecidesNativeEdits() const wxOVERRIDE { return m_model.HasElements(); }
+    virtual void TypeNativeText(const wxString& text) wxOVERRIDE;
+    virtual bool PasteNativeText(long at, const wxString& text) wxOVERRIDE;
+    virtual void DeleteNativeRange(long from, long to) wxOVERRIDE;
+    virtual bool OffersNativeCommand(NativeCommand command) const wxOVERRIDE;
+    virtual void OnNativeFocusGrab() wxOVERRIDE;
+
+    bool HasEditableIn(long from, long to) const;
     void DeleteForward(long from, long to);
     void DeleteBackward(long from, long to);
-    void TypeChar(long from, long to, char ch);
-    void FinishTyping(long typedAt, long from);
-    bool IsGuarded() const { return m_readOnly && m_model.HasElements(); }
-    void RestoreDisplayIfForeign();
+    // Types one character at the selection, as a key would; false when it is refused.
+    bool TypeChar(long from, long to, int code);
+    // Types the characters one after another, with one bell if any was refused; true when any
+    // was taken.
+    bool TypeText(const wxString& text);
     void CollapseWholeSelection();
 
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
-    void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnLeftDown(wxMouseEvent& event);
-    void OnMiddleDown(wxMouseEvent& event);
-    void OnClipboardChange(wxClipboardTextEvent& event);
-    void OnTextUpdated(wxCommandEvent& event);
 
     wxMaskModel m_model;
     bool m_insertMode;
+    // The program made the control read-only: GTK's entry must still be editable for typed
+    // characters to arrive at all, so the state is kept here and refuses GTK's own edits.
     bool m_readOnly;
-    // Depth of the program's own text writes, to tell them from changes GTK makes by itself.
-    int m_writeDepth;
-    // The selection as it was when the key went down: GTK has already removed a selection by
-    // the time it reports the typed character.
-    bool m_haveKeyDownSelection;
-    long m_keyDownFrom;
-    long m_keyDownTo;
 
     wxDECLARE_DYNAMIC_CLASS(wxMaskedTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -365,6 +365,16 @@ long wxMaskModel::PrevEditablePosition(long pos) const
     return NextEditablePosition(pos);
 }
 
+long wxMaskModel::LastEditableBefore(long pos) const
+{
+    for (long i = std::min(pos, GetCount()) - 1; i >= 0; --i)
+    {
+        if (m_elements[i].IsEditable())
+            return i;
+    }
+    return -1;
+}
+
 bool wxMaskModel::IsMaskEmpty() const
 {
     for (const wxMaskData& element : m_elements)
@@ -383,8 +393,11 @@ void wxMaskModel::MarkChanged()
 
 wxString wxMaskModel::StripLiterals(const wxString& value) const
 {
-    wxString stripped = value;
-    size_t removed = 0;
+    // One pass: the value is copied up to each run of fixed characters that stands exactly at its
+    // place, and that run is left out.
+    wxString stripped;
+    stripped.reserve(value.length());
+    size_t copied = 0;
     wxString run;
     size_t runStart = 0;
     const size_t count = m_elements.size();
@@ -401,23 +414,24 @@ wxString wxMaskModel::StripLiterals(const wxString& value) const
         if (run.empty())
             continue;
         // Only a run standing exactly at its place is display form; anything else is content.
-        const size_t at = runStart - removed;
-        if (at <= stripped.length() && stripped.compare(at, run.length(), run) == 0)
+        if (runStart + run.length() <= value.length() &&
+            value.compare(runStart, run.length(), run) == 0)
         {
-            stripped.erase(at, run.length());
-            removed += run.length();
+            stripped.append(value, copied, runStart - copied);
+            copied = runStart + run.length();
         }
         run.clear();
     }
+    if (copied < value.length())
+        stripped.append(value, copied, wxString::npos);
     return stripped;
 }
 
-bool wxMaskModel::LayValue(const wxString& value)
+bool wxMaskModel::FillEditable(std::vector<wxMaskData>& elements, const wxString& value) const
 {
-    MarkChanged();
     bool ok = true;
     wxString::const_iterator next = value.begin();
-    for (wxMaskData& element : m_elements)
+    for (wxMaskData& element : elements)
     {
         if (!element.IsEditable())
             continue;
@@ -438,6 +452,13 @@ bool wxMaskModel::LayValue(const wxString& value)
             ok = false;
         }
     }
+    return ok;
+}
+
+bool wxMaskModel::LayValue(const wxString& value)
+{
+    MarkChanged();
+    const bool ok = FillEditable(m_elements, value);
     if (m_listener)
         m_listener->OnMaskValueLaid();
     return ok;
@@ -468,6 +489,7 @@ int wxMaskModel::DeleteRange(long from, long to)
 {
     MarkChanged();
     wxString kept;
+    wxString emptied;
     int removed = 0;
     for (long pos = 0; pos < GetCount(); ++pos)
     {
@@ -475,11 +497,19 @@ int wxMaskModel::DeleteRange(long from, long to)
         if (!element.IsEditable())
             continue;
         if (pos >= from && pos < to)
+        {
             ++removed;
-        else
-            kept += ElementChar(element);
+            emptied += wxUniChar(m_placeholder);
+            continue;
+        }
+        kept += ElementChar(element);
+        emptied += ElementChar(element);
     }
-    LayValue(kept);
+    // Closing the gap moves every later character into an earlier position; in a mask of mixed
+    // kinds one of them may not fit there ('AB-12' with Backspace on the B would drop both
+    // digits). Then only the deleted positions are emptied and nothing else moves.
+    std::vector<wxMaskData> trial = m_elements;
+    LayValue(FillEditable(trial, kept) ? kept : emptied);
     return removed;
 }
 
@@ -505,6 +535,20 @@ long wxMaskModel::InsertCharAt(long pos, int ch)
     // Some character would have moved onto a position that refuses it: undo the whole insertion.
     LayValue(before);
     return -1;
+}
+
+bool wxMaskModel::AcceptsTyping(long from, long to, int ch, bool insertMode) const
+{
+    // The character lands on the first editable position at or after from: one that refuses it
+    // settles the matter without a trial (a long paste of letters into digits stays quick).
+    const long at = NextEditablePosition(from);
+    if (at < GetCount() && ch != m_placeholder && !m_elements[at].IsValidChar(ch))
+        return false;
+    wxMaskModel trial(*this);
+    trial.m_listener = nullptr;
+    if (from != to)
+        return trial.DeleteRange(from, to) > 0 && trial.InsertCharAt(from, ch) >= 0;
+    return (insertMode ? trial.InsertCharAt(from, ch) : trial.SetCharAt(from, ch)) >= 0;
 }
 
 bool wxMaskModel::Validate(int currentYear)

@@ -52,6 +52,8 @@ public:
     bool IsEditablePosition(long pos) const;
     long NextEditablePosition(long pos) const;
     long PrevEditablePosition(long pos) const;
+    // The last editable position before pos, or -1 when there is none.
+    long LastEditableBefore(long pos) const;
     bool IsMaskEmpty() const;
 
     wxString StripLiterals(const wxString& value) const;
@@ -59,6 +61,11 @@ public:
     long SetCharAt(long pos, int ch);
     int DeleteRange(long from, long to);
     long InsertCharAt(long pos, int ch);
+
+    // Whether typing ch would be taken: over the range [from, to) when it is not empty (its
+    // editable characters removed, then ch inserted at from), else inserted or overwritten at
+    // from. Decided on a copy, so nothing changes and nobody is told.
+    bool AcceptsTyping(long from, long to, int ch, bool insertMode) const;
 
     // Checks and tidies the date and time fields; currentYear completes short years and
     // decides February where the mask has no year.
@@ -71,6 +78,9 @@ private:
     void MarkChanged();
     void AppendElement(MaskElementType type, MaskDateField field, unsigned char ch);
     bool IsEmptyElement(const wxMaskData& element) const;
+    // Lays the value into the editable ones of these elements; false when a character was
+    // dropped.
+    bool FillEditable(std::vector<wxMaskData>& elements, const wxString& value) const;
 
     std::vector<wxMaskData> m_elements;
     wxMaskModelListener* m_listener = nullptr;

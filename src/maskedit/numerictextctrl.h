@@ -6,23 +6,41 @@
 #ifndef RADIXMORPH_NUMERICTEXTCTRL_H
 #define RADIXMORPH_NUMERICTEXTCTRL_H
 
-#include <wx/textctrl.h>
+#include "gatedtextctrl.h"
 
-// Only typing is filtered: text that arrives otherwise (a paste, SetValue) goes in unchanged,
-// so the owner still has to cope with whatever the field holds.
-class wxNumericTextCtrl : public wxTextCtrl
+// Only typing is filtered: pasted or dropped text goes in unchanged (within the length limit),
+// and so does whatever the program writes, so the owner still has to cope with any content.
+class wxNumericTextCtrl : public GatedTextCtrl
 {
 public:
     wxNumericTextCtrl() = default;
     wxNumericTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                       long style = 0)
-        : wxTextCtrl(parent, id, value, pos, size, style, wxDefaultValidator, "text")
     {
+        Create(parent, id, value, pos, size, style);
     }
 
+    // The limit is the control's, not GTK's: GTK checks it with the selection still in the
+    // text, so a digit typed over a full field's selection would be refused.
+    virtual void SetMaxLength(unsigned long length) wxOVERRIDE { m_maxLength = length; }
+
 private:
+    virtual bool DecidesNativeEdits() const wxOVERRIDE { return true; }
+    virtual void TypeNativeText(const wxString& text) wxOVERRIDE;
+    virtual bool PasteNativeText(long at, const wxString& text) wxOVERRIDE;
+    virtual void DeleteNativeRange(long from, long to) wxOVERRIDE;
+    virtual bool OffersNativeCommand(NativeCommand WXUNUSED(command)) const wxOVERRIDE
+    {
+        return true;
+    }
+
+    // Replaces the range by the text when the result fits the length limit.
+    bool ReplaceWithinLimit(long from, long to, const wxString& text);
+
     void OnChar(wxKeyEvent& event);
+
+    unsigned long m_maxLength = 0;
 
     wxDECLARE_DYNAMIC_CLASS(wxNumericTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -14,9 +14,12 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -112,6 +115,38 @@ void SetClipboardText(const wxString& text)
 void SetPrimaryText(const wxString& text)
 {
     PutText(text, true);
+}
+
+ExtraKeysyms::ExtraKeysyms(const std::vector<unsigned long>& keysyms)
+{
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    int minCode = 0, maxCode = 0, perCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    KeySym* map = XGetKeyboardMapping(display, minCode, maxCode - minCode + 1, &perCode);
+    size_t next = 0;
+    // Keycodes with no keysym at all are free; the highest ones usually are.
+    for (int code = maxCode; code >= minCode && next < keysyms.size(); --code)
+    {
+        const KeySym* syms = map + (code - minCode) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym sym) { return sym == NoSymbol; }))
+        {
+            KeySym sym = keysyms[next++];
+            XChangeKeyboardMapping(display, code, 1, &sym, 1);
+            m_codes.push_back(code);
+        }
+    }
+    XFree(map);
+    XSync(display, False);
+    SettleInput();
+}
+
+ExtraKeysyms::~ExtraKeysyms()
+{
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    KeySym none = NoSymbol;
+    for (int code : m_codes)
+        XChangeKeyboardMapping(display, code, 1, &none, 1);
+    XSync(display, False);
 }
 
 wxPoint PointIn(const wxWindow* window, double fraction)

@@ -35,6 +35,21 @@ bool FocusAndWait(wxWindow* window);
 void SetClipboardText(const wxString& text);
 void SetPrimaryText(const wxString& text);
 
+// Gives these keysyms keycodes of their own on the display for as long as it lives. xdotool
+// would otherwise map each keysym it types for a moment only, and a program that is slow to read
+// its input (under a sanitizer, on a busy machine) then looks it up after the mapping is gone.
+class ExtraKeysyms
+{
+public:
+    explicit ExtraKeysyms(const std::vector<unsigned long>& keysyms);
+    ~ExtraKeysyms();
+    ExtraKeysyms(const ExtraKeysyms&) = delete;
+    ExtraKeysyms& operator=(const ExtraKeysyms&) = delete;
+
+private:
+    std::vector<int> m_codes;
+};
+
 // The screen point at the given fraction of a window's width, halfway down.
 wxPoint PointIn(const wxWindow* window, double fraction = 0.5);
 

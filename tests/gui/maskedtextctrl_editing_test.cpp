@@ -188,11 +188,14 @@ TEST_F(MaskedEditingTest, OneKeystrokeWritesAsOftenAsItsSteps)
     EXPECT_EQ(frame->texts, (Texts{"12  56  78  00", "12  95  67  80", "12  95  67  80"}))
         << "over a selection: three";
 
+    // The search for the character to delete writes nothing, however many fixed positions it
+    // passes: the deletion, then the caret.
     Start("12345678", 4, 4);
     Press(WXK_BACK);
-    EXPECT_EQ(frame->texts,
-              (Texts{"12  34  56  78", "12  34  56  78", "13  45  67  80", "13  45  67  80"}))
-        << "Backspace: one write per position tried, and one at the end";
+    EXPECT_EQ(frame->texts, (Texts{"13  45  67  80", "13  45  67  80"})) << "Backspace";
+    Start("12345678", 2, 2);
+    Press(WXK_DELETE);
+    EXPECT_EQ(frame->texts, (Texts{"12  45  67  80", "12  45  67  80"})) << "Delete";
 }
 
 TEST_F(MaskedEditingTest, ShiftLeavesSelectionToTheNativeControl)
@@ -280,6 +283,16 @@ TEST_F(MaskedEditingTest, ClickIntoEmptyFieldStartsAtTheFirstDigit)
     SettleInput();
     EXPECT_EQ(Caret(), 0);
 
+    // Also when the field has the focus already, as it does right after the dialog opens.
+    field->SetSelection(14, 14);
+    for (double fraction : {0.9, 0.3, 0.05})
+    {
+        sim.MouseMove(PointIn(field, fraction));
+        sim.MouseClick();
+        SettleInput();
+        EXPECT_EQ(Caret(), 0) << fraction;
+    }
+
     field->SetMaskedValue("12345678");
     ASSERT_TRUE(FocusAndWait(frame->before));
     sim.MouseMove(PointIn(field, 0.9));
@@ -287,50 +300,6 @@ TEST_F(MaskedEditingTest, ClickIntoEmptyFieldStartsAtTheFirstDigit)
     ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == field; }));
     SettleInput();
     EXPECT_GT(Caret(), 8) << "a field with digits takes the caret where it was clicked";
-}
-
-TEST_F(MaskedEditingTest, NativeEditsNeverChangeTheContent)
-{
-    field->SetMaskedValue("12345678");
-    ASSERT_TRUE(FocusAndWait(field));
-    SetClipboardText("FFFFFFFF");
-    wxUIActionSimulator sim;
-    field->SetSelection(0, 14);
-    frame->texts.clear();
-    sim.Char('v', wxMOD_CONTROL);
-    sim.Char(WXK_INSERT, wxMOD_SHIFT);
-    sim.Char('x', wxMOD_CONTROL);
-    SettleInput();
-    EXPECT_EQ(field->GetValue(), "12  34  56  78");
-
-    // The context menu's Paste.
-    field->SetSelection(0, 0);
-    GtkWidget* menu = OpenContextMenu(field);
-    ASSERT_TRUE(menu);
-    ASSERT_TRUE(ChooseContextMenuItem(menu, "_Paste"));
-    SettleInput();
-    EXPECT_EQ(field->GetValue(), "12  34  56  78");
-
-    // The X11 primary selection, pasted with the middle button.
-    SetPrimaryText("AAAA");
-    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
-    SettleInput();
-    EXPECT_EQ(field->GetValue(), "12  34  56  78");
-    EXPECT_EQ(field->GetPlainValue(), "12345678");
-    for (const std::string& text : frame->texts)
-        EXPECT_EQ(text, "12  34  56  78") << "the owner saw a text the mask did not make";
-}
-
-TEST_F(MaskedEditingTest, ChangesMadeBehindTheMaskAreUndone)
-{
-    field->SetMaskedValue("12345678");
-    frame->texts.clear();
-    // Inserted the way a drop inserts, past the program's own value writes.
-    field->SetInsertionPoint(4);
-    field->WriteText("zz");
-    EXPECT_TRUE(WaitFor([this] { return field->GetValue() == "12  34  56  78"; }));
-    for (const std::string& text : frame->texts)
-        EXPECT_EQ(text, "12  34  56  78");
 }
 
 TEST_F(MaskedEditingTest, LeavingTheFieldValidatesWithoutChangingHexDigits)

@@ -72,6 +72,72 @@ TEST(MaskEditing, DeleteRangeClosesTheGap)
     }
 }
 
+TEST(MaskEditing, DeletingNeverLosesOtherCharacters)
+{
+    // Where closing the gap would move a character onto a position that refuses it, only the
+    // deleted positions are emptied.
+    struct Case
+    {
+        const char* mask;
+        const char* value;
+        long from, to;
+        const char* after;
+    } cases[] = {
+        {">>-##", "AB12", 0, 1, "_B-12"}, {">>-##", "AB12", 1, 2, "A_-12"},
+        {">>-##", "AB12", 3, 4, "AB-2_"}, {">>-##", "AB12", 0, 5, "__-__"},
+        {"##-??", "12ab", 0, 1, "_2-ab"}, {"AA-##", "A112", 0, 1, "11-2_"},
+    };
+    for (const Case& c : cases)
+    {
+        wxMaskModel model;
+        model.ParseMask(c.mask);
+        model.LayValue(c.value);
+        model.DeleteRange(c.from, c.to);
+        EXPECT_EQ(model.GetDisplayText(), c.after) << c.mask << " " << c.from << "-" << c.to;
+    }
+}
+
+TEST(MaskEditing, LastEditableBeforeLooksLeftOnly)
+{
+    const wxMaskModel hex = HexModel("");
+    const long cases[][2] = {{0, -1}, {1, 0}, {2, 1}, {4, 1}, {5, 4}, {14, 13}, {99, 13}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hex.LastEditableBefore(c[0]), c[1]) << c[0];
+}
+
+TEST(MaskEditing, AcceptsTypingDecidesWithoutChanging)
+{
+    struct Case
+    {
+        const char* mask;
+        const char* value;
+        long from, to;
+        char ch;
+        bool insert;
+        bool accepted;
+    } cases[] = {
+        {"XX  XX  XX  XX", "12345678", 0, 0, '9', true, true},
+        {"XX  XX  XX  XX", "12345678", 0, 0, 'g', true, false},
+        {"XX  XX  XX  XX", "12345678", 1, 1, 'a', false, true},
+        {"XX  XX  XX  XX", "12345678", 4, 6, '9', true, true},
+        {"XX  XX  XX  XX", "12345678", 4, 6, 'G', true, false},
+        {"XX  XX  XX  XX", "12345678", 2, 4, '9', true, false},
+        {"##-??", "12ab", 0, 0, '9', true, false},
+        {"##-??", "12ab", 3, 3, 'z', true, true},
+    };
+    for (const Case& c : cases)
+    {
+        wxMaskModel model;
+        model.ParseMask(c.mask);
+        model.SetPlaceholder('0');
+        model.LayValue(c.value);
+        const wxString before = model.GetDisplayText();
+        EXPECT_EQ(model.AcceptsTyping(c.from, c.to, c.ch, c.insert), c.accepted)
+            << c.mask << " " << c.from << "-" << c.to << " " << c.ch;
+        EXPECT_EQ(model.GetDisplayText(), before);
+    }
+}
+
 TEST(MaskEditing, InsertCharAtPushesTheRestRight)
 {
     struct Case

@@ -1,0 +1,624 @@
+// Everything GTK's entry would change by itself, met with real X input: typed and composed
+// characters that do not fit, pastes by every route, drops, the context menus, key-theme
+// bindings and the focus coming back. Each field keeps to its own rules, and a refusal changes
+// nothing at all: not the text, not the caret, not the selection.
+
+#include "guitest.h"
+#include "maskedtextctrl.h"
+#include "numerictextctrl.h"
+
+#include <wx/frame.h>
+#include <wx/process.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <X11/keysym.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Counts the bell instead of sounding it.
+class QuietMaskedCtrl : public wxMaskedTextCtrl
+{
+public:
+    using wxMaskedTextCtrl::wxMaskedTextCtrl;
+    void Bell() override { ++bells; }
+    int bells = 0;
+};
+
+QuietMaskedCtrl* MakeMasked(wxWindow* parent, const char* mask)
+{
+    return new QuietMaskedCtrl(parent, wxID_ANY, mask, "", wxDefaultPosition, wxSize(240, -1), 0);
+}
+
+// The converter's two fields and an editable date field, between two plain ones.
+class GateFrame : public wxFrame
+{
+public:
+    GateFrame() : wxFrame(nullptr, wxID_ANY, "gate")
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        before = new wxTextCtrl(this, wxID_ANY, "before", wxDefaultPosition, wxSize(240, -1));
+        hex = MakeMasked(this, "XX  XX  XX  XX");
+        hex->SetPlaceholder('0');
+        hex->SetEditable(false);
+        dec = new wxNumericTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(240, -1), 0);
+        dec->SetMaxLength(10);
+        date = MakeMasked(this, "dd/mm/yyyy");
+        key = MakeMasked(this, ">>>>-AAAA-<<<<");
+        after = new wxTextCtrl(this, wxID_ANY, "after");
+        for (wxWindow* field : std::vector<wxWindow*>{before, hex, dec, date, key, after})
+            sizer->Add(field, 0, wxALL, 5);
+        SetSizerAndFit(sizer);
+    }
+    wxTextCtrl* before;
+    QuietMaskedCtrl* hex;
+    wxNumericTextCtrl* dec;
+    QuietMaskedCtrl* date;
+    QuietMaskedCtrl* key;
+    wxTextCtrl* after;
+};
+
+// What a field shows: its text and its selection (from = to for a caret).
+struct FieldState
+{
+    std::string text;
+    long from, to;
+    bool operator==(const FieldState& other) const
+    {
+        return text == other.text && from == other.from && to == other.to;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldState& state)
+{
+    return out << "'" << state.text << "' " << state.from << "-" << state.to;
+}
+
+FieldState StateOf(const wxTextCtrl* field)
+{
+    long from, to;
+    field->GetSelection(&from, &to);
+    return {field->GetValue().ToStdString(wxConvUTF8), from, to};
+}
+
+// Runs xdotool, whose keys go to the focused window through the X server as real key presses
+// (non-ASCII ones through a keysym xdotool maps for the moment), and handles what they bring
+// while it runs, as the program would.
+void Xdotool(const std::vector<std::string>& args)
+{
+    std::vector<const char*> argv{"xdotool"};
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    bool ended = false;
+    wxProcess process;
+    process.Bind(wxEVT_END_PROCESS, [&ended](wxProcessEvent&) { ended = true; });
+    ASSERT_GT(wxExecute(argv.data(), wxEXEC_ASYNC, &process), 0) << "xdotool did not start";
+    ASSERT_TRUE(WaitFor([&ended] { return ended; }, 20000)) << "xdotool did not end";
+    SettleInput();
+}
+
+void Type(const std::string& text)
+{
+    Xdotool({"type", "--delay", "30", "--", text});
+}
+
+void Keys(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> args{"key", "--delay", "30", "--"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Xdotool(args);
+}
+
+GtkEntry* EntryOf(wxTextCtrl* field)
+{
+    return GTK_ENTRY(field->GetHandle());
+}
+
+class NativeEditsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new GateFrame;
+        frame->dec->Bind(wxEVT_TEXT_MAXLEN, [this](wxCommandEvent&) { ++tooLong; });
+        frame->Show();
+        ASSERT_TRUE(WaitFor([this] { return frame->IsActive(); }));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        DrainEvents();
+    }
+
+    // Puts the field into the state given, with the keyboard focus.
+    void Start(wxTextCtrl* field, const std::string& value, long from, long to)
+    {
+        ASSERT_TRUE(FocusAndWait(field));
+        if (auto* masked = dynamic_cast<QuietMaskedCtrl*>(field))
+        {
+            masked->SetMaskedValue(value);
+            masked->bells = 0;
+        }
+        else
+        {
+            field->ChangeValue(value);
+        }
+        field->SetSelection(from, to);
+        SettleInput();
+    }
+
+    int BellsOf(wxTextCtrl* field) const
+    {
+        auto* masked = dynamic_cast<QuietMaskedCtrl*>(field);
+        return masked ? masked->bells : 0;
+    }
+
+    GateFrame* frame = nullptr;
+    // Pastes the decimal field refused as too long.
+    int tooLong = 0;
+};
+
+enum class Field
+{
+    Hex,
+    Decimal,
+    Date,
+    LicenceKey
+};
+
+wxTextCtrl* FieldOf(GateFrame* frame, Field field)
+{
+    switch (field)
+    {
+    case Field::Hex:
+        return frame->hex;
+    case Field::Decimal:
+        return frame->dec;
+    case Field::Date:
+        return frame->date;
+    case Field::LicenceKey:
+        return frame->key;
+    }
+    return nullptr;
+}
+
+struct TypingCase
+{
+    const char* name;
+    Field field;
+    std::string value;
+    long from, to;
+    std::vector<std::vector<std::string>> input; // a text to type, or {"key", names...}
+    FieldState after;
+    int bells;
+};
+
+void Send(const std::vector<std::string>& input)
+{
+    if (!input.empty() && input[0] == "key")
+        Keys(std::vector<std::string>(input.begin() + 1, input.end()));
+    else
+        Type(input.at(0));
+}
+
+TEST_F(NativeEditsTest, TypedAndComposedCharactersKeepToTheRulesOfTheField)
+{
+    const ExtraKeysyms keysyms({XK_eacute, XK_udiaeresis, XK_EuroSign, XK_dead_acute});
+    const std::string eAcute = "\xc3\xa9";
+    const std::string uUmlaut = "\xc3\xbc";
+    const std::string euro = "\xe2\x82\xac";
+    const Field hex = Field::Hex, dec = Field::Decimal, date = Field::Date;
+    const Field key = Field::LicenceKey;
+    const TypingCase cases[] = {
+        {"decimal: a letter over a selection",
+         dec,
+         "1234567890",
+         0,
+         3,
+         {{"a"}},
+         {"1234567890", 0, 3},
+         0},
+        {"decimal: e-acute over a selection",
+         dec,
+         "1234567890",
+         0,
+         3,
+         {{eAcute}},
+         {"1234567890", 0, 3},
+         0},
+        {"decimal: a space over a selection",
+         dec,
+         "1234567890",
+         0,
+         3,
+         {{" "}},
+         {"1234567890", 0, 3},
+         0},
+        {"decimal: a letter over the whole text",
+         dec,
+         "1234567890",
+         0,
+         10,
+         {{"x"}},
+         {"1234567890", 0, 10},
+         0},
+        {"decimal: a digit over a selection",
+         dec,
+         "1234567890",
+         0,
+         3,
+         {{"7"}},
+         {"74567890", 1, 1},
+         0},
+        {"decimal: an eleventh digit",
+         dec,
+         "1234567890",
+         10,
+         10,
+         {{"1"}},
+         {"1234567890", 10, 10},
+         0},
+        {"hex: a letter that is no digit over a selection",
+         hex,
+         "12345678",
+         4,
+         5,
+         {{"G"}},
+         {"12  34  56  78", 4, 5},
+         1},
+        {"hex: e-acute between digits",
+         hex,
+         "",
+         0,
+         0,
+         {{"12"}, {eAcute}, {"3"}},
+         {"12  30  00  00", 5, 5},
+         1},
+        {"hex: u-umlaut between digits",
+         hex,
+         "",
+         0,
+         0,
+         {{"12"}, {uUmlaut}, {"3"}},
+         {"12  30  00  00", 5, 5},
+         1},
+        {"hex: the euro sign between digits",
+         hex,
+         "",
+         0,
+         0,
+         {{"12"}, {euro}, {"3"}},
+         {"12  30  00  00", 5, 5},
+         1},
+        {"hex: a dead key composing e-acute",
+         hex,
+         "",
+         0,
+         0,
+         {{"12"}, {"key", "dead_acute", "e"}, {"3"}},
+         {"12  30  00  00", 5, 5},
+         1},
+        {"date: e-acute in the middle",
+         date,
+         "",
+         0,
+         0,
+         {{"31"}, {eAcute}, {"122007"}},
+         {"31/12/2007", 10, 10},
+         1},
+        {"licence key: e-acute among letters",
+         key,
+         "",
+         0,
+         0,
+         {{"ab"}, {eAcute}, {"c"}},
+         {"ABC_-____-____", 3, 3},
+         1},
+    };
+    for (const TypingCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.value, c.from, c.to);
+        for (const auto& input : c.input)
+            Send(input);
+        EXPECT_EQ(StateOf(field), c.after);
+        EXPECT_EQ(BellsOf(field), c.bells);
+        if (auto* masked = dynamic_cast<wxMaskedTextCtrl*>(field))
+        {
+            EXPECT_EQ(masked->GetValue(), masked->GetDisplayText()) << "elements and text differ";
+        }
+    }
+}
+
+TEST_F(NativeEditsTest, PastesByEveryRouteKeepToTheRulesOfTheField)
+{
+    // The read-only hexadecimal field refuses them all, with the bell, and stays as it was.
+    // (Shift+Insert is no paste there: Insert switches between inserting and overwriting.)
+    struct Route
+    {
+        const char* name;
+        std::function<void(wxTextCtrl*)> paste;
+    } routes[] = {
+        {"Ctrl+V", [](wxTextCtrl*) { Keys({"ctrl+v"}); }},
+        {"the program's Paste", [](wxTextCtrl* field) { field->Paste(); }},
+        {"middle button",
+         [](wxTextCtrl* field)
+         {
+             wxUIActionSimulator sim;
+             sim.MouseMove(PointIn(field, 0.8));
+             sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+         }},
+    };
+    for (const Route& route : routes)
+    {
+        SCOPED_TRACE(route.name);
+        // Before the selection is made: GTK gives up a selection when another program takes the
+        // primary one (and offers its own selection for a middle-button paste instead).
+        SetClipboardText("FFFFFFFF");
+        SetPrimaryText("FFFFFFFF");
+        Start(frame->hex, "12345678", 4, 6);
+        route.paste(frame->hex);
+        EXPECT_TRUE(WaitFor([this] { return frame->hex->bells == 1; }));
+        EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 4, 6}));
+    }
+
+    // An editable masked field takes pasted text as if it were typed from the caret: the
+    // separators and the letter are refused (one bell), the digits go in.
+    SetClipboardText("25/12/x2023");
+    Start(frame->date, "", 0, 0);
+    Keys({"ctrl+v"});
+    EXPECT_TRUE(WaitFor([this] { return frame->date->bells == 1; }));
+    EXPECT_EQ(StateOf(frame->date), (FieldState{"25/12/2023", 10, 10}));
+    EXPECT_EQ(frame->date->GetPlainValue(), "25122023");
+
+    // The decimal field takes pasted text unchanged over the selection, but only whole: what
+    // would not fit into ten characters is refused, and the selection stays.
+    struct DecimalCase
+    {
+        const char* clipboard;
+        FieldState after;
+    } decimals[] = {
+        {"12abc", {"12abc90", 5, 5}},
+        {"99999999", {"9999999990", 8, 8}},
+        {"12345678901", {"1234567890", 0, 8}},
+    };
+    for (const DecimalCase& c : decimals)
+    {
+        SCOPED_TRACE(c.clipboard);
+        SetClipboardText(c.clipboard);
+        Start(frame->dec, "1234567890", 0, 8);
+        const int refusedBefore = tooLong;
+        GtkWidget* menu = OpenContextMenu(frame->dec);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(ChooseContextMenuItem(menu, "_Paste"));
+        EXPECT_TRUE(WaitFor(
+            [&] { return tooLong > refusedBefore || frame->dec->GetValue() != "1234567890"; }));
+        SettleInput();
+        EXPECT_EQ(StateOf(frame->dec), c.after);
+    }
+
+    // The middle button pastes where it is pressed.
+    Start(frame->dec, "", 0, 0);
+    SetPrimaryText("42");
+    wxUIActionSimulator sim;
+    sim.MouseMove(PointIn(frame->dec, 0.5));
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(WaitFor([this] { return frame->dec->GetValue() == "42"; }));
+}
+
+// Drags the selected text of `source` onto the point of `target` with the left button, as a
+// user does.
+void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
+{
+    wxUIActionSimulator sim;
+    const wxPoint from = PointIn(source, 0.1);
+    const wxPoint to = PointIn(target, fraction);
+    sim.MouseMove(from);
+    SettleInput();
+    sim.MouseDown();
+    SettleInput();
+    const int steps = 12;
+    for (int step = 1; step <= steps; ++step)
+    {
+        sim.MouseMove(from + (to - from) * step / steps);
+        SettleInput();
+    }
+    sim.MouseUp();
+    SettleInput();
+}
+
+TEST_F(NativeEditsTest, DropsKeepToTheRulesOfTheField)
+{
+    // Into the read-only field: refused, and the text stays where it was dragged from.
+    frame->before->ChangeValue("ABC5");
+    Start(frame->hex, "12345678", 0, 0);
+    ASSERT_TRUE(FocusAndWait(frame->before));
+    frame->before->SetSelection(0, 4);
+    Drag(frame->before, frame->hex);
+    EXPECT_TRUE(WaitFor([this] { return frame->hex->bells == 1; }));
+    EXPECT_EQ(frame->hex->GetValue(), "12  34  56  78");
+    EXPECT_EQ(frame->before->GetValue(), "ABC5");
+
+    // Into an editable masked field: as if typed where it is dropped.
+    Start(frame->date, "", 0, 0);
+    ASSERT_TRUE(FocusAndWait(frame->before));
+    frame->before->SetSelection(0, 4);
+    Drag(frame->before, frame->date, 0.02);
+    EXPECT_TRUE(WaitFor([this] { return frame->date->bells == 1; }));
+    EXPECT_EQ(frame->date->GetValue(), "5_/__/____");
+    EXPECT_EQ(frame->date->GetPlainValue(), "5_______");
+}
+
+TEST_F(NativeEditsTest, ContextMenusOfferOnlyWhatWorks)
+{
+    using Items = std::vector<std::pair<std::string, bool>>;
+    auto itemsOf = [](wxTextCtrl* field)
+    {
+        Items items;
+        GtkWidget* menu = OpenContextMenu(field);
+        EXPECT_TRUE(menu);
+        if (!menu)
+            return items;
+        for (const ContextMenuItem& item : ContextMenuItems(menu))
+            items.emplace_back(item.label, item.sensitive);
+        gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+        SettleInput();
+        return items;
+    };
+    SetClipboardText("1234");
+
+    Start(frame->hex, "12345678", 0, 5);
+    EXPECT_EQ(itemsOf(frame->hex), (Items{{"Cu_t", false},
+                                          {"_Copy", true},
+                                          {"_Paste", false},
+                                          {"_Delete", false},
+                                          {"Select _All", true}}));
+    Start(frame->dec, "1234", 0, 2);
+    EXPECT_EQ(itemsOf(frame->dec), (Items{{"Cu_t", true},
+                                          {"_Copy", true},
+                                          {"_Paste", true},
+                                          {"_Delete", true},
+                                          {"Select _All", true}}));
+
+    // Select All in the hexadecimal field stays once the menu has closed.
+    Start(frame->hex, "12345678", 4, 4);
+    GtkWidget* menu = OpenContextMenu(frame->hex);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ChooseContextMenuItem(menu, "Select _All"));
+    SettleInput();
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 0, 14}));
+
+    // Delete and Cut in an editable masked field delete through the mask.
+    Start(frame->date, "12052020", 0, 2);
+    menu = OpenContextMenu(frame->date, 0.05);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ChooseContextMenuItem(menu, "_Delete"));
+    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "05/20/20__"; }));
+    EXPECT_EQ(frame->date->GetPlainValue(), "052020__");
+    Start(frame->date, "12052020", 3, 5);
+    menu = OpenContextMenu(frame->date, 0.25);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ChooseContextMenuItem(menu, "Cu_t"));
+    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "12/20/20__"; }));
+}
+
+TEST_F(NativeEditsTest, FocusComingBackKeepsTheCaretAndSelection)
+{
+    wxFrame* other = new wxFrame(nullptr, wxID_ANY, "other window", wxPoint(600, 400));
+    other->Show();
+    for (FieldState kept : {FieldState{"12  34  56  78", 5, 5}, FieldState{"12  34  56  78", 4, 9}})
+    {
+        Start(frame->hex, "12345678", kept.from, kept.to);
+        other->Raise();
+        ASSERT_TRUE(WaitFor([other] { return other->IsActive(); }));
+        frame->Raise();
+        ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == frame->hex; }));
+        SettleInput();
+        EXPECT_EQ(StateOf(frame->hex), kept);
+    }
+    other->Destroy();
+}
+
+TEST_F(NativeEditsTest, OverwriteModeShowsABlockCaret)
+{
+    Start(frame->date, "12052020", 0, 0);
+    EXPECT_FALSE(gtk_entry_get_overwrite_mode(EntryOf(frame->date)));
+    Keys({"Insert"});
+    EXPECT_TRUE(gtk_entry_get_overwrite_mode(EntryOf(frame->date)));
+    TextRecorder recorder(frame);
+    Type("3");
+    EXPECT_EQ(StateOf(frame->date), (FieldState{"32/05/2020", 1, 1}));
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{"32/05/2020"}) << "overwriting writes once";
+    Keys({"Insert"});
+    EXPECT_FALSE(gtk_entry_get_overwrite_mode(EntryOf(frame->date)));
+}
+
+TEST_F(NativeEditsTest, KeyThemeBindingsGoThroughTheMask)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    gchar* theme = nullptr;
+    g_object_get(settings, "gtk-key-theme-name", &theme, nullptr);
+    g_object_set(settings, "gtk-key-theme-name", "Emacs", nullptr);
+    SettleInput();
+
+    // Ctrl+K deletes to the end: through the mask where the field is editable, not at all where
+    // it is read-only.
+    Start(frame->date, "25122023", 3, 3);
+    Keys({"ctrl+k"});
+    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "25/__/____"; }));
+    EXPECT_EQ(frame->date->GetPlainValue(), "25______");
+    Start(frame->hex, "12345678", 4, 4);
+    Keys({"ctrl+k"});
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 4, 4}));
+    EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
+
+    g_object_set(settings, "gtk-key-theme-name", theme, nullptr);
+    g_free(theme);
+}
+
+TEST_F(NativeEditsTest, TypingNotifiesAsOftenAsItsSteps)
+{
+    struct Case
+    {
+        long from, to;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {0, 0, {"91  23  45  67", "91  23  45  67"}},
+        {4, 6, {"12  56  78  00", "12  95  67  80", "12  95  67  80"}},
+    };
+    for (const Case& c : cases)
+    {
+        Start(frame->hex, "12345678", c.from, c.to);
+        TextRecorder recorder(frame);
+        Type("9");
+        EXPECT_EQ(recorder.texts, c.texts) << c.from << "-" << c.to;
+    }
+}
+
+TEST_F(NativeEditsTest, TheProgramsOwnWritesStandOnAReadOnlyField)
+{
+    QuietMaskedCtrl* hex = frame->hex;
+    hex->SetMaskedValue("12345678");
+    const struct
+    {
+        const char* name;
+        std::function<void()> write;
+        const char* text;
+    } writes[] = {
+        {"ChangeValue", [hex] { hex->ChangeValue("ab"); }, "ab"},
+        {"SetValue", [hex] { hex->SetValue("cd"); }, "cd"},
+        {"AppendText", [hex] { hex->AppendText("ef"); }, "cdef"},
+        {"WriteText",
+         [hex]
+         {
+             hex->SetInsertionPoint(0);
+             hex->WriteText("gh");
+         },
+         "ghcdef"},
+        {"Replace", [hex] { hex->Replace(0, 2, "ij"); }, "ijcdef"},
+        {"Remove", [hex] { hex->Remove(0, 2); }, "cdef"},
+    };
+    for (const auto& w : writes)
+    {
+        w.write();
+        SettleInput();
+        EXPECT_EQ(hex->GetValue(), w.text) << w.name;
+    }
+    // The elements are untouched; the next masked operation shows them again.
+    EXPECT_EQ(hex->GetPlainValue(), "12345678");
+    hex->UpdateDisplay(-1);
+    EXPECT_EQ(hex->GetValue(), "12  34  56  78");
+}
+
+} // namespace
