@@ -4,7 +4,7 @@
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$@"
+    exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$0" --inside "$@"
 fi
 shift
 openbox --sm-disable >/dev/null 2>&1 &

@@ -6,7 +6,9 @@
 #include "about.h"
 
 #include "logo.h"
+#include "growtofit.h"
 #include "productinfo.h"
+#include "standalone.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
@@ -16,7 +18,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
+#include <gtk/gtk.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAbout, wxDialog);
 
@@ -28,6 +30,19 @@ namespace
 {
 
 const wxSize LinkSize(150, 15);
+
+// GTK's link button opens a "Copy URL" menu of its own on a right click or the menu key, whatever
+// the wx style says; the link here opens no menu.
+void WithoutContextMenu(wxHyperlinkCtrl* link)
+{
+    GtkWidget* button = static_cast<GtkWidget*>(link->GetHandle());
+    g_signal_connect(button, "button-press-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventButton* press, gpointer) -> gboolean
+                                { return gdk_event_triggers_context_menu((GdkEvent*)press); }),
+                     nullptr);
+    g_signal_connect(button, "popup-menu",
+                     G_CALLBACK(+[](GtkWidget*, gpointer) -> gboolean { return TRUE; }), nullptr);
+}
 
 } // namespace
 
@@ -56,7 +71,7 @@ void CAbout::CreateControls()
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    wxStaticBox* group = new wxStaticBox(this, wxID_ANY, wxEmptyString);
+    wxStaticBox* group = new StandaloneBox(this, wxID_ANY, wxEmptyString);
     wxStaticBoxSizer* groupSizer = new wxStaticBoxSizer(group, wxVERTICAL);
     top->Add(groupSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
@@ -66,20 +81,21 @@ void CAbout::CreateControls()
     // Given before the row takes it, so that the row sees its real size.
     logo->SetBitmap(m_logo);
     titleRow->Add(logo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The texts caption no control: the link after them is announced by its own text.
     titleRow->Add(
-        new wxStaticText(this, wxID_STATIC, wxGetTranslation("Radixmorph " RADIXMORPH_VERSION)), 0,
-        wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        new StandaloneText(this, wxID_STATIC, wxGetTranslation("Radixmorph " RADIXMORPH_VERSION)),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    groupSizer->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(RADIXMORPH_COPYRIGHT)), 0,
-                    wxALL, 5);
-    groupSizer->Add(new wxStaticText(this, wxID_STATIC, _("Licence: MIT")), 0, wxALL, 5);
+    groupSizer->Add(new StandaloneText(this, wxID_STATIC, wxGetTranslation(RADIXMORPH_COPYRIGHT)),
+                    0, wxALL, 5);
+    groupSizer->Add(new StandaloneText(this, wxID_STATIC, _("Licence: MIT")), 0, wxALL, 5);
 
     m_linkCtrl =
         new wxHyperlinkCtrl(this, wxID_STATIC, _("Kestrovane Home Page"), RADIXMORPH_HOMEPAGE,
                             wxDefaultPosition, LinkSize, wxNO_BORDER | wxHL_ALIGN_CENTRE);
-    // 150 x 15 is the link's least size; GTK's link button needs more height for its label.
-    const wxSize best = m_linkCtrl->GetBestSize();
-    m_linkCtrl->SetMinSize(wxSize(std::max(LinkSize.x, best.x), std::max(LinkSize.y, best.y)));
+    // GTK's link button needs more height for its label than 15.
+    GrowToFit(m_linkCtrl, LinkSize, m_linkCtrl->GetBestSize());
+    WithoutContextMenu(m_linkCtrl);
     groupSizer->Add(m_linkCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     top->Add(new wxButton(this, ID_ABOUT_OK, _("OK"), wxDefaultPosition, wxDefaultSize, 0,

@@ -10,6 +10,9 @@
 #include "numberforms.h"
 #include "numerictextctrl.h"
 #include "logo.h"
+#include "growtofit.h"
+#include "messageboxicon.h"
+#include "standalone.h"
 
 #include <algorithm>
 
@@ -79,8 +82,7 @@ const char HelpText[] = "The program show the same number\n"
                         "corresponding modified number in the\n"
                         "other two formats.";
 
-// The sizes the layout asks for are too small for GTK's default font and entry padding, so each
-// is kept as a minimum that grows to the widest text the control will ever show.
+// The widest text the control will ever show: the pattern with each of the digits in turn.
 int WidestTextWidth(const wxWindow* window, const wxString& pattern, const wxString& digits)
 {
     int widest = 0;
@@ -93,19 +95,19 @@ int WidestTextWidth(const wxWindow* window, const wxString& pattern, const wxStr
     return widest;
 }
 
-void FitTextField(wxTextCtrl* field, const wxSize& minimum, const wxString& pattern,
+void FitTextField(wxTextCtrl* field, const wxSize& requested, const wxString& pattern,
                   const wxString& digits)
 {
-    const wxSize needed = field->GetSizeFromTextSize(WidestTextWidth(field, pattern, digits));
-    field->SetMinSize(wxSize(std::max(minimum.x, needed.x), -1));
+    GrowToFit(field, requested, FieldSizeForText(field, WidestTextWidth(field, pattern, digits)));
 }
 
 void FitByteLabel(wxStaticText* label)
 {
+    // What the label adds around its text: its border, the theme's padding.
     const wxSize padding = label->GetBestSize() - label->GetTextExtent(label->GetLabel());
     const int width = WidestTextWidth(label, "00000000", "01") + std::max(padding.x, 0);
     const int height = label->GetTextExtent("01").y + std::max(padding.y, 0);
-    label->SetMinSize(wxSize(std::max(ByteLabelSize.x, width), std::max(ByteLabelSize.y, height)));
+    GrowToFit(label, ByteLabelSize, wxSize(width, height));
 }
 
 unsigned BitOfBoxId(int id)
@@ -139,7 +141,7 @@ void CRadixmorphDialog::CreateControls()
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top, true);
 
-    wxStaticBox* group = new wxStaticBox(this, wxID_ANY, wxEmptyString);
+    wxStaticBox* group = new StandaloneBox(this, wxID_ANY, wxEmptyString);
     wxStaticBoxSizer* groupSizer = new wxStaticBoxSizer(group, wxHORIZONTAL);
     top->Add(groupSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
@@ -163,7 +165,8 @@ void CRadixmorphDialog::CreateControls()
     groupSizer->Add(right, 0, wxALL, 5);
     wxBoxSizer* captionRow = new wxBoxSizer(wxHORIZONTAL);
     right->Add(captionRow, 0, wxALL, 0);
-    captionRow->Add(new wxStaticText(this, wxID_STATIC, _("Binary Number:")), 0, wxALL, 5);
+    // It heads the rows of boxes, each of which is announced by its own number.
+    captionRow->Add(new StandaloneText(this, wxID_STATIC, _("Binary Number:")), 0, wxALL, 5);
     for (int byte = 3; byte >= 0; --byte)
         AddBitRow(right, static_cast<unsigned>(byte));
 
@@ -192,9 +195,10 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
         m_bitBoxes[bit] = box;
         row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
+    // It shows the row's byte; it is not the name of any box.
     wxStaticText* label =
-        new wxStaticText(this, ByteLabelIds[byte], "00000000", wxDefaultPosition, ByteLabelSize,
-                         wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
+        new StandaloneText(this, ByteLabelIds[byte], "00000000", wxDefaultPosition, ByteLabelSize,
+                           wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
     FitByteLabel(label);
     m_byteLabels[byte] = label;
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -284,6 +288,7 @@ void CRadixmorphDialog::OnAboutClick(wxCommandEvent& event)
 
 void CRadixmorphDialog::OnHelpClick(wxCommandEvent& event)
 {
+    const MessageBoxIcon icon;
     wxMessageBox(wxGetTranslation(HelpText), wxGetTranslation("Help"), wxOK | wxICON_INFORMATION,
                  this);
     event.Skip();

@@ -4,7 +4,9 @@
 //              the result of its validation once the field loses the focus.
 ///////////////////////////////////////////////////////////////////////////////
 
+#include "growtofit.h"
 #include "maskedtextctrl.h"
+#include "standalone.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -37,10 +39,8 @@ public:
         wxPanel* panel = new wxPanel(this);
         wxFlexGridSizer* grid = new wxFlexGridSizer(4, wxSize(10, 8));
         grid->AddGrowableCol(2);
-        grid->Add(new wxStaticText(panel, wxID_ANY, "Field"));
-        grid->Add(new wxStaticText(panel, wxID_ANY, "Mask"));
-        grid->Add(new wxStaticText(panel, wxID_ANY, "Input"));
-        grid->Add(new wxStaticText(panel, wxID_ANY, "Validate()"));
+        for (const char* heading : {"Field", "Mask", "Input", "Validate()"})
+            grid->Add(new StandaloneText(panel, wxID_ANY, heading));
         for (const DemoMask& demo : DemoMasks)
             AddRow(panel, grid, demo);
 
@@ -55,9 +55,14 @@ public:
 private:
     void AddRow(wxWindow* parent, wxSizer* grid, const DemoMask& demo)
     {
+        // The caption is made right before its field, which it labels; the other texts of the
+        // row label nothing.
+        wxStaticText* caption = new wxStaticText(parent, wxID_ANY, demo.caption);
+        wxStaticText* mask = new StandaloneText(parent, wxID_ANY, demo.mask);
         wxMaskedTextCtrl* field = new wxMaskedTextCtrl(parent, wxID_ANY, demo.mask);
-        field->SetMinSize(field->GetSizeFromTextSize(field->GetTextExtent(demo.mask).x * 3 / 2));
-        wxStaticText* result = new wxStaticText(parent, wxID_ANY, "not checked yet");
+        GrowToFit(field, wxDefaultSize,
+                  FieldSizeForText(field, field->GetTextExtent(demo.mask).x * 3 / 2));
+        wxStaticText* result = new StandaloneText(parent, wxID_ANY, "not checked yet");
         // Runs before the control's own focus-lost validation, which then finds the result
         // cached.
         field->Bind(wxEVT_KILL_FOCUS,
@@ -66,8 +71,8 @@ private:
                         result->SetLabel(field->Validate() ? "valid" : "invalid");
                         event.Skip();
                     });
-        grid->Add(new wxStaticText(parent, wxID_ANY, demo.caption), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(new wxStaticText(parent, wxID_ANY, demo.mask), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(caption, 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(mask, 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(field, 1, wxEXPAND);
         grid->Add(result, 0, wxALIGN_CENTER_VERTICAL);
     }

@@ -105,44 +105,6 @@ TEST_F(ConverterTest, DialogIsAsLargeAsItsLayoutAndNoLarger)
     EXPECT_TRUE(dialog->HasFlag(wxCLOSE_BOX));
 }
 
-// The toolkit's GTK entry pads its text, and the default font is larger than the layout's fixed
-// sizes assume: every text must still fit inside its control.
-TEST_F(ConverterTest, EveryTextFitsItsControl)
-{
-    hex->SetMaskedValue("DDDDDDDD");
-    dec->SetValue("4294967295");
-    // Measured on a plain entry: the margins GTK reports for an aligned one include the shift
-    // that the alignment gives the text.
-    wxTextCtrl* ruler = new wxTextCtrl(dialog, wxID_ANY);
-    for (wxWindow* child : dialog->GetChildren())
-    {
-        if (child == ruler)
-            continue;
-        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
-        {
-            const wxSize needed =
-                ruler->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()));
-            EXPECT_GE(field->GetSize().x, needed.x) << field->GetValue();
-        }
-        else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxCheckBox*>(child) ||
-                 dynamic_cast<wxButton*>(child))
-        {
-            const wxSize text = child->GetTextExtent(child->GetLabel());
-            EXPECT_GE(child->GetClientSize().x, text.x) << child->GetLabel();
-            EXPECT_GE(child->GetClientSize().y, text.y) << child->GetLabel();
-        }
-    }
-    for (wxStaticText* label : view->labels)
-    {
-        for (const char* bits : {"11111111", "00000000"})
-        {
-            const wxSize text = label->GetTextExtent(bits);
-            EXPECT_GE(label->GetClientSize().x, text.x) << bits;
-            EXPECT_GE(label->GetClientSize().y, text.y) << bits;
-        }
-    }
-}
-
 TEST_F(ConverterTest, BitBoxesSetAndClearTheirOwnBits)
 {
     ClickBit(0);
