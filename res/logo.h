@@ -1,8 +1,16 @@
-// The program's picture, 32 x 32 XPM: the About box's logo and the windows' icon.
+// The program's picture as XPM: the About box's logo and the windows' icon.
 
 #ifndef RADIXMORPH_LOGO_H
 #define RADIXMORPH_LOGO_H
 
+#include <wx/bmpbndl.h>
+
+// 32 x 32, the logo and icon at a scale of 1.
 extern const char* const logo_xpm[];
+// 64 x 64, the same picture for a scale of 2.
+extern const char* const logo64_xpm[];
+
+// Both, so that each screen gets the rendering drawn for its scale rather than a doubled one.
+wxBitmapBundle LogoBitmaps();
 
 #endif // RADIXMORPH_LOGO_H

@@ -9,7 +9,8 @@ source "$here/packages.sh"
 
 "$here/install-packages.sh" "${BUILD_PACKAGES[@]}"
 cmake -S "$top" -B "$top/build" -DRADIXMORPH_TESTS=OFF >/dev/null
-cmake --build "$top/build" --target radixmorph maskdemo -j"$(nproc)"
+# Everything, so that "cmake --install build" finds all it installs.
+cmake --build "$top/build" -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built $top/build/src/app/radixmorph; there is no display to start it on." >&2

@@ -66,7 +66,7 @@ CAbout::~CAbout() = default;
 
 void CAbout::CreateControls()
 {
-    m_logo = wxBitmap(logo_xpm);
+    m_logo = LogoBitmaps();
 
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);

@@ -6,7 +6,7 @@
 #ifndef RADIXMORPH_ABOUT_H
 #define RADIXMORPH_ABOUT_H
 
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/dialog.h>
 
 class wxHyperlinkCtrl;
@@ -32,7 +32,8 @@ public:
     void OnOkClick(wxCommandEvent& event);
 
 private:
-    wxBitmap m_logo;
+    // The 32 px logo, and its 64 px rendering for a scale of 2.
+    wxBitmapBundle m_logo;
     wxHyperlinkCtrl* m_linkCtrl;
 
     wxDECLARE_DYNAMIC_CLASS(CAbout);

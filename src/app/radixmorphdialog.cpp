@@ -18,7 +18,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/icon.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -135,8 +134,9 @@ CRadixmorphDialog::CRadixmorphDialog(wxWindow* parent, wxWindowID id, const wxSt
 
 void CRadixmorphDialog::CreateControls()
 {
-    // The picture that Windows keeps as the icon resource "APPICON".
-    SetIcon(wxIcon(logo_xpm));
+    // The picture that Windows keeps as the icon resource "APPICON", in the rendering drawn for
+    // this screen's scale.
+    SetIcon(LogoBitmaps().GetIconFor(this));
 
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top, true);

@@ -301,6 +301,15 @@ int main(int argc, char** argv)
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    // A failed toolkit assertion fails the test; the toolkit's own answer, a modal dialog,
+    // would wait for a click forever.
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& function, const wxString& condition,
+           const wxString& message)
+        {
+            ADD_FAILURE_AT(file.utf8_str(), line)
+                << "toolkit assertion in " << function << ": " << condition << " " << message;
+        });
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
     {

@@ -6,10 +6,12 @@
 #include "about.h"
 #include "converterview.h"
 #include "guitest.h"
+#include "logo.h"
 
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/hyperlink.h>
+#include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -229,6 +231,47 @@ TEST_F(LookTest, TheAboutLinkOpensNoMenuAndStillOpensItsPage)
     EXPECT_TRUE(WaitFor([&opened] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<wxString>{link->GetURL()});
     about->Destroy();
+}
+
+// Whether two pictures have the same size and the same pixels, transparency included.
+bool SamePicture(const wxImage& one, const wxImage& other)
+{
+    if (one.GetSize() != other.GetSize())
+        return false;
+    for (int y = 0; y < one.GetHeight(); ++y)
+    {
+        for (int x = 0; x < one.GetWidth(); ++x)
+        {
+            const bool clear = one.IsTransparent(x, y), otherClear = other.IsTransparent(x, y);
+            if (clear != otherClear)
+                return false;
+            if (!clear && (one.GetRed(x, y) != other.GetRed(x, y) ||
+                           one.GetGreen(x, y) != other.GetGreen(x, y) ||
+                           one.GetBlue(x, y) != other.GetBlue(x, y)))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(LookTest, TheLogoAndIconAreDrawnForTheScreensScale)
+{
+    // The 32 px picture at a scale of 1, its own 64 px rendering at 2, never one doubled.
+    const double scale = dialog->GetContentScaleFactor();
+    const wxImage drawn = wxBitmap(scale > 1.5 ? logo64_xpm : logo_xpm).ConvertToImage();
+    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    wxStaticBitmap* logo = nullptr;
+    for (wxWindow* child : about.GetChildren())
+        logo = logo ? logo : dynamic_cast<wxStaticBitmap*>(child);
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(SamePicture(logo->GetBitmap().ConvertToImage(), drawn)) << "scale " << scale;
+    EXPECT_EQ(logo->GetSize(), wxSize(32, 32)) << "the logo takes the same room at any scale";
+
+    // The icon as given to the window (GetIcon looks for one of the logical size only).
+    ASSERT_EQ(dialog->GetIcons().GetIconCount(), 1u);
+    wxBitmap icon;
+    icon.CopyFromIcon(dialog->GetIcons().GetIconByIndex(0));
+    EXPECT_TRUE(SamePicture(icon.ConvertToImage(), drawn)) << "scale " << scale;
 }
 
 } // namespace

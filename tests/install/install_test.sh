@@ -18,19 +18,52 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-prefix=$scratch/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Installed as a package installs it, under /usr in a tree of its own (DESTDIR).
+root=$scratch/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+prefix=$root/usr
 
 [ -x "$prefix/bin/radixmorph" ] || fail "no bin/radixmorph"
 desktop-file-validate "$prefix/share/applications/radixmorph.desktop"
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
-icon="$prefix/share/icons/hicolor/32x32/apps/radixmorph.png"
-[ "$(identify -format '%wx%h' "$icon")" = 32x32 ] || fail "the icon is not 32 x 32"
+# Clean even to the pedantic eye; the one note left says the validator does not know the
+# reserved top-level domain .example that the maker's address, and so the id, is under.
+appstreamcli validate --pedantic --no-net "$prefix"/share/metainfo/*.metainfo.xml \
+    >"$scratch/validate.log" 2>&1 || { cat "$scratch/validate.log"; fail "the metainfo is not valid"; }
+if grep -E '^[EWIP]: ' "$scratch/validate.log" | grep -v ': cid-maybe-not-rdns '; then
+    fail "the metainfo draws remarks"
+fi
+
+# The icon at every size a desktop asks for, drawn once as a scalable picture; the 32 px one is
+# the compiled-in logo, pixel for pixel, with transparent corners.
+icons=$prefix/share/icons/hicolor
+for size in 16 24 32 48 64 128 256; do
+    icon=$icons/${size}x${size}/apps/radixmorph.png
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size} px icon"
+done
+[ -s "$icons/scalable/apps/radixmorph.svg" ] || fail "no scalable icon"
+icon=$icons/32x32/apps/radixmorph.png
 [ "$(compare -metric AE "$icon" "$source/res/logo.xpm" null: 2>&1)" = 0 ] ||
-    fail "the icon differs from the logo"
-[ "$(convert "$icon" -format '%[pixel:p{0,0}]' info:)" = "none" ] ||
-    [ "$(convert "$icon" -alpha extract -format '%[fx:p{0,0}]' info:)" = 0 ] ||
+    fail "the 32 px icon differs from the logo"
+[ "$(convert "$icon" -alpha extract -format '%[fx:p{0,0}]' info:)" = 0 ] ||
     fail "the icon's corner is not transparent"
+
+# What a software centre shows: the composed catalogue lists the program with its icons.
+compose=$scratch/compose
+appstreamcli compose --no-color --origin=radixmorph --result-root="$compose" "$root" \
+    >"$scratch/compose.log" 2>&1 || { cat "$scratch/compose.log"; fail "appstreamcli compose failed"; }
+catalogue=$(find "$compose" -name '*.xml.gz' | head -1)
+[ -n "$catalogue" ] || fail "compose wrote no catalogue"
+zcat "$catalogue" | grep -q '<id>example.kestrovane.radixmorph</id>' ||
+    fail "the catalogue does not list the program"
+for size in 64x64 128x128; do
+    zcat "$catalogue" | grep -q "<icon type=\"cached\" width=\"${size%x*}\"" ||
+        fail "the catalogue has no ${size} icon"
+done
+grep -qi 'error' "$scratch/compose.log" && { cat "$scratch/compose.log"; fail "compose reported an error"; }
+
+# The manual page reads without a warning.
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/radixmorph.1.gz" 2>"$scratch/man.log" >/dev/null
+[ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "the manual page has warnings"; }
 
 # The Debian package.
 (cd "$build" && rm -f radixmorph_*.deb && cpack -G DEB >/dev/null)
@@ -42,6 +75,13 @@ case "$depends" in
 esac
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/radixmorph.desktop' <<<"$contents" || fail "no desktop entry"
+[ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "the package is not in the section math"
+
+# Debian's own checks find nothing to warn about, let alone an error.
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+if grep -E '^(E|W): ' "$scratch/lintian.log"; then
+    fail "lintian reports errors or warnings"
+fi
 
 # Starts the installed program $1 with a home of its own and closes it again.
 start_and_close() {
