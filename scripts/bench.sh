@@ -1,7 +1,10 @@
 #!/bin/bash
-# Measures Radixmorph against the floor of a minimal wx dialog: start-up time to a visible
-# window and resident memory after start (alternate runs, medians), and one keystroke in the
-# hexadecimal field against one bare SetValue, in one process.
+# Measures Radixmorph against floors that do the same visible work, alternating in one run:
+#   - start-up to a visible dialog and resident memory after start, against a minimal wx dialog
+#     and against a dialog of the same controls without the program (RUNS runs each, medians);
+#   - one real key through the X server to the dialog's next repaint, against the same controls
+#     changed by plain SetValue calls (and the key's handler alone, for reference);
+#   - how the mask engine's work grows with the mask, window-free, at 10 to 10,000 elements.
 #   ./scripts/bench.sh [RUNS]      (RUNS start-ups of each program, 11 by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +16,8 @@ if [ "${1:-}" != "--inside" ]; then
     "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev
     build="$top/build"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --target radixmorph mapwait keystroke_bench -j"$(nproc)" >/dev/null
+    cmake --build "$build" --target radixmorph mapwait keystroke_bench maskgrowth_bench \
+        -j"$(nproc)" >/dev/null
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     # The floor: the fewest lines that show a wx dialog, built the way the program is.
@@ -58,8 +62,13 @@ CPP
     done
     # No window manager: a top-level window is then mapped straight onto the root, where the
     # watcher sees it.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$build" "$work" \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$build" "$work" \
         "${1:-11}"
+    # A window manager here: the keys go to the window that has the keyboard focus.
+    HOME="$work/home" "$here/with-display.sh" "$build/bench/keystroke_bench"
+    echo "the mask engine's work by mask length (median of 15 runs each, window-free):"
+    "$build/bench/maskgrowth_bench"
+    exit 0
 fi
 build=$2
 work=$3
@@ -96,4 +105,3 @@ echo "  radixmorph $radixmorph_ms ms; minimal dialog $floor_ms ms, ratio $(ratio
 echo "resident memory after start:"
 echo "  radixmorph $radixmorph_kib KiB; minimal dialog $floor_kib KiB, ratio $(ratio "$radixmorph_kib" "$floor_kib");" \
     "the same controls $controls_kib KiB, ratio $(ratio "$radixmorph_kib" "$controls_kib")"
-"$build/bench/keystroke_bench"

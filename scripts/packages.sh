@@ -2,6 +2,6 @@
 # shellcheck shell=bash disable=SC2034
 BUILD_PACKAGES=(g++ make cmake pkg-config dpkg-dev libwxgtk3.2-dev libgtk-3-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils
-    imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
+    libx11-dev libxtst-dev imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
     file python3-xlib shellcheck clang-format strace lintian appstream-compose man-db)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake pkg-config libwxgtk3.2-dev libgtk-3-dev)

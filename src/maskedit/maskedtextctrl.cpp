@@ -239,37 +239,18 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     event.Skip();
 }
 
-// The nearest editable position at or after the caret (or after a selection of fixed characters
-// only) goes, found in one search and removed in one step.
 void wxMaskedTextCtrl::DeleteForward(long from, long to)
 {
-    if (from != to && HasEditableIn(from, to))
-    {
-        m_model.DeleteRange(from, to);
-        UpdateDisplay(from);
-        return;
-    }
-    const long at = m_model.NextEditablePosition(to);
-    if (at >= m_model.GetCount())
-        return;
-    m_model.DeleteRange(at, at + 1);
-    // Where moving the selection right one position at a time would have left its start.
-    UpdateDisplay(from == to ? at : from + at - to + 1);
+    const long caret = m_model.DeleteForward(from, to);
+    if (caret >= 0)
+        UpdateDisplay(caret);
 }
 
 void wxMaskedTextCtrl::DeleteBackward(long from, long to)
 {
-    if (from != to && HasEditableIn(from, to))
-    {
-        m_model.DeleteRange(from, to);
-        UpdateDisplay(from);
-        return;
-    }
-    const long at = m_model.LastEditableBefore(from);
-    if (at < 0)
-        return;
-    m_model.DeleteRange(at, at + 1);
-    UpdateDisplay(at);
+    const long caret = m_model.DeleteBackward(from, to);
+    if (caret >= 0)
+        UpdateDisplay(caret);
 }
 
 bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)

@@ -537,6 +537,36 @@ long wxMaskModel::InsertCharAt(long pos, int ch)
     return -1;
 }
 
+long wxMaskModel::DeleteForward(long from, long to)
+{
+    if (from != to && NextEditablePosition(from) < to)
+    {
+        DeleteRange(from, to);
+        return NextEditablePosition(from);
+    }
+    const long at = NextEditablePosition(to);
+    if (at >= GetCount())
+        return -1;
+    DeleteRange(at, at + 1);
+    // From where moving a selection of fixed positions right one position at a time until it
+    // holds an editable one leaves its start; for a caret, the deleted position.
+    return NextEditablePosition(from == to ? at : from + at - to + 1);
+}
+
+long wxMaskModel::DeleteBackward(long from, long to)
+{
+    if (from != to && NextEditablePosition(from) < to)
+    {
+        DeleteRange(from, to);
+        return NextEditablePosition(from);
+    }
+    const long at = LastEditableBefore(from);
+    if (at < 0)
+        return -1;
+    DeleteRange(at, at + 1);
+    return at;
+}
+
 bool wxMaskModel::AcceptsTyping(long from, long to, int ch, bool insertMode) const
 {
     // The character lands on the first editable position at or after from: one that refuses it

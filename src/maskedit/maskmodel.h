@@ -62,6 +62,14 @@ public:
     int DeleteRange(long from, long to);
     long InsertCharAt(long pos, int ch);
 
+    // What Delete and Backspace do with the selection [from, to) (from = to for a caret): the
+    // selected editable characters go, or else the nearest editable one after the selection
+    // (Delete) or before it (Backspace), found in one search. Returns the editable position the
+    // caret then belongs on (or the end), or -1 when there was nothing to delete (and nothing
+    // changed).
+    long DeleteForward(long from, long to);
+    long DeleteBackward(long from, long to);
+
     // Whether typing ch would be taken: over the range [from, to) when it is not empty (its
     // editable characters removed, then ch inserted at from), else inserted or overwritten at
     // from. Decided on a copy, so nothing changes and nobody is told.

@@ -198,6 +198,61 @@ TEST_F(MaskedEditingTest, OneKeystrokeWritesAsOftenAsItsSteps)
     EXPECT_EQ(frame->texts, (Texts{"12  45  67  80", "12  45  67  80"})) << "Delete";
 }
 
+// Deleting next to a long run of fixed characters finds the character to delete in one search:
+// the text is written as often as next to a single fixed character, and the result is what
+// trying one position after another would give.
+TEST_F(MaskedEditingTest, DeletingBesideALongFixedRunWritesAsOftenAsBesideAShortOne)
+{
+    struct Key
+    {
+        int code;
+        long at; // on the run's first fixed position, or just after its last
+    };
+    for (const Key key : {Key{WXK_DELETE, 1}, Key{WXK_BACK, -1}})
+    {
+        std::vector<size_t> writes;
+        for (int run : {1, 5000})
+        {
+            auto* ctrl = new QuietMaskedCtrl(frame, wxID_ANY, "#" + wxString('-', run) + "#");
+            ctrl->SetMaskedValue("12");
+            const long at = key.at >= 0 ? key.at : run + 1;
+            ctrl->SetSelection(at, at);
+            TextRecorder recorder(frame);
+            wxKeyEvent down(wxEVT_KEY_DOWN);
+            down.m_keyCode = key.code;
+            ctrl->GetEventHandler()->ProcessEvent(down);
+            if (key.code == WXK_BACK)
+            {
+                wxKeyEvent ch(wxEVT_CHAR);
+                ch.m_keyCode = ch.m_uniChar = key.code;
+                ctrl->GetEventHandler()->ProcessEvent(ch);
+            }
+            writes.push_back(recorder.texts.size());
+
+            // Position by position, as the keys once searched.
+            wxMaskModel stepwise;
+            stepwise.ParseMask("#" + wxString('-', run) + "#");
+            stepwise.LayValue("12");
+            if (key.code == WXK_DELETE)
+            {
+                for (long pos = at; pos < stepwise.GetCount(); ++pos)
+                    if (stepwise.DeleteRange(pos, pos + 1) > 0)
+                        break;
+            }
+            else
+            {
+                for (long pos = at - 1; pos >= 0; --pos)
+                    if (stepwise.DeleteRange(pos, pos + 1) > 0)
+                        break;
+            }
+            EXPECT_EQ(ctrl->GetValue(), stepwise.GetDisplayText()) << run;
+            EXPECT_EQ(ctrl->GetPlainValue(), stepwise.GetPlainValue()) << run;
+            ctrl->Destroy();
+        }
+        EXPECT_EQ(writes[0], writes[1]) << "key " << key.code;
+    }
+}
+
 TEST_F(MaskedEditingTest, ShiftLeavesSelectionToTheNativeControl)
 {
     Start("12345678", 4, 4);

@@ -138,6 +138,32 @@ TEST(MaskEditing, AcceptsTypingDecidesWithoutChanging)
     }
 }
 
+TEST(MaskEditing, DeleteAndBackspaceFindTheirCharacterAndTheCaret)
+{
+    // The hexadecimal mask: 0, 1, 4, 5, 8, 9, 12 and 13 editable.
+    struct Case
+    {
+        bool forward;
+        long from, to;
+        long caret;
+        const char* after;
+    } cases[] = {
+        {true, 2, 2, 4, "12  45  67  80"},    {true, 0, 5, 0, "45  67  80  00"},
+        {true, 2, 4, 4, "12  45  67  80"},    {true, 14, 14, -1, "12  34  56  78"},
+        {true, 13, 13, 13, "12  34  56  70"}, {false, 4, 4, 1, "13  45  67  80"},
+        {false, 4, 6, 4, "12  56  78  00"},   {false, 2, 4, 1, "13  45  67  80"},
+        {false, 0, 0, -1, "12  34  56  78"},  {false, 14, 14, 13, "12  34  56  70"},
+    };
+    for (const Case& c : cases)
+    {
+        wxMaskModel model = HexModel("12345678");
+        const long caret =
+            c.forward ? model.DeleteForward(c.from, c.to) : model.DeleteBackward(c.from, c.to);
+        EXPECT_EQ(caret, c.caret) << c.forward << " " << c.from << "-" << c.to;
+        EXPECT_EQ(model.GetDisplayText(), c.after) << c.forward << " " << c.from << "-" << c.to;
+    }
+}
+
 TEST(MaskEditing, InsertCharAtPushesTheRestRight)
 {
     struct Case
