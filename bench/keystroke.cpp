@@ -69,8 +69,8 @@ public:
     explicit PaintCounter(wxWindow* window)
     {
         GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->GetHandle()));
-        g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, PaintCounter* self)
-                                                          { ++self->paints; }),
+        g_signal_connect(clock, "after-paint",
+                         G_CALLBACK(+[](GdkFrameClock*, PaintCounter* self) { ++self->paints; }),
                          this);
     }
     long paints = 0;
@@ -224,8 +224,8 @@ public:
         std::vector<double> wall[2], cpu[2];
         for (int i = 0; i < samples; ++i)
         {
-            const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(
-                                                              wxString(digits[i % 15]).c_str()));
+            const KeyCode key =
+                XKeysymToKeycode(display, XStringToKeysym(wxString(digits[i % 15]).c_str()));
             // The converter: an empty field with the caret on its first digit.
             Focus(converter, hex);
             hex->SetMaskedValue("");
@@ -257,7 +257,8 @@ public:
             hex->SetSelection(0, 0);
             const auto start = Clock::now();
             DeliverKey(hex, digits[i % 15]);
-            handler.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            handler.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
         std::printf("the key's handler alone (no X server, layout or repaint), median of 3001: "
                     "%.0f us\n",

@@ -17,15 +17,15 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 // Builds the text as the control does at each write.
-class WritingListener : public wxMaskModelListener
+class WritingListener : public MaskModelListener
 {
 public:
-    explicit WritingListener(const wxMaskModel& model) : m_model(model) {}
+    explicit WritingListener(const MaskModel& model) : m_model(model) {}
     void OnMaskValueLaid() override { m_written += m_model.GetDisplayText().length(); }
     void OnMaskFieldsTidied() override { m_written += m_model.GetDisplayText().length(); }
 
 private:
-    const wxMaskModel& m_model;
+    const MaskModel& m_model;
     size_t m_written = 0;
 };
 
@@ -62,9 +62,9 @@ struct Operation
 };
 
 double TimeOn(const wxString& mask, const wxString& value,
-              const std::function<void(wxMaskModel&)>& work)
+              const std::function<void(MaskModel&)>& work)
 {
-    wxMaskModel model;
+    MaskModel model;
     WritingListener listener(model);
     return MedianMicroseconds(
         [&]
@@ -88,7 +88,7 @@ int main()
          [](size_t n)
          {
              const wxString mask = Repeat("XX  ##/dd/mm/yyyy ", n);
-             wxMaskModel model;
+             MaskModel model;
              return MedianMicroseconds([] {}, [&] { model.ParseMask(mask); });
          }},
         {"SetMaskedValue",
@@ -97,27 +97,26 @@ int main()
              const wxString mask = Repeat("XX  ", n);
              const wxString display = Repeat("AB  ", n);
              return TimeOn(mask, "",
-                           [&](wxMaskModel& model)
-                           { model.LayValue(model.StripLiterals(display)); });
+                           [&](MaskModel& model) { model.LayValue(model.StripLiterals(display)); });
          }},
         {"insert one character",
          [](size_t n)
          {
              return TimeOn(Repeat("XX  ", n), Repeat("12", n),
-                           [](wxMaskModel& model) { model.InsertCharAt(0, '5'); });
+                           [](MaskModel& model) { model.InsertCharAt(0, '5'); });
          }},
         {"Delete beside a fixed run",
          [](size_t n)
          {
              const wxString mask = "#" + wxString('-', n - 2) + "#";
-             return TimeOn(mask, "12", [](wxMaskModel& model) { model.DeleteForward(1, 1); });
+             return TimeOn(mask, "12", [](MaskModel& model) { model.DeleteForward(1, 1); });
          }},
         {"Validate",
          [](size_t n)
          {
              const wxString mask = Repeat("dd/mm/yyyy hh:nn ", n);
              return TimeOn(mask, Repeat("311220072359", n),
-                           [](wxMaskModel& model) { model.Validate(2026); });
+                           [](MaskModel& model) { model.Validate(2026); });
          }},
     };
 

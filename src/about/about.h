@@ -16,7 +16,8 @@ enum
     ID_ABOUT_OK = 10042
 };
 
-#define SYMBOL_CABOUT_STYLE (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+// A title bar with its menu and close box; no resizing border.
+constexpr long AboutBoxStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
 class CAbout : public wxDialog
 {

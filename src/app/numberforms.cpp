@@ -5,23 +5,24 @@
 
 #include "numberforms.h"
 
+#include "asciichars.h"
+
 namespace
 {
 
-bool IsAsciiSpace(wxUniChar ch)
+int CodeOf(wxUniChar ch)
 {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+    return static_cast<int>(ch.GetValue());
 }
 
+// The value of a digit in any base up to 36, as strtoul reads it; 36 for anything else.
 int DigitValue(wxUniChar ch)
 {
-    const wxUint32 code = ch.GetValue();
-    if (code >= '0' && code <= '9')
-        return static_cast<int>(code - '0');
-    if (code >= 'a' && code <= 'z')
-        return static_cast<int>(code - 'a' + 10);
-    if (code >= 'A' && code <= 'Z')
-        return static_cast<int>(code - 'A' + 10);
+    const int code = CodeOf(ch);
+    if (AsciiIsDigit(code))
+        return code - '0';
+    if (AsciiIsLetter(code))
+        return AsciiToLower(code) - 'a' + 10;
     return 36;
 }
 
@@ -29,7 +30,7 @@ uint32_t ParseNumber(const wxString& text, unsigned base)
 {
     wxString::const_iterator it = text.begin();
     const wxString::const_iterator end = text.end();
-    while (it != end && IsAsciiSpace(*it))
+    while (it != end && AsciiIsSpace(CodeOf(*it)))
         ++it;
     bool negative = false;
     if (it != end && (*it == '+' || *it == '-'))

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 constexpr uint32_t MaxNumber = 0xFFFFFFFFu;
+constexpr unsigned BitCount = 32;
+constexpr unsigned ByteCount = 4;
 
 // 'DE  AD  BE  EF': the four bytes, most significant first.
 wxString FormatHexNumber(uint32_t value);

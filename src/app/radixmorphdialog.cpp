@@ -104,19 +104,19 @@ void FitByteLabel(wxStaticText* label)
 {
     // What the label adds around its text: its border, the theme's padding.
     const wxSize padding = label->GetBestSize() - label->GetTextExtent(label->GetLabel());
-    const int width = WidestTextWidth(label, "00000000", "01") + std::max(padding.x, 0);
+    const int width = WidestTextWidth(label, FormatByteBits(0, 0), "01") + std::max(padding.x, 0);
     const int height = label->GetTextExtent("01").y + std::max(padding.y, 0);
     GrowToFit(label, ByteLabelSize, wxSize(width, height));
 }
 
 unsigned BitOfBoxId(int id)
 {
-    for (unsigned bit = 0; bit < 32; ++bit)
+    for (unsigned bit = 0; bit < BitCount; ++bit)
     {
         if (BitBoxIds[bit] == id)
             return bit;
     }
-    return 32;
+    return BitCount;
 }
 
 } // namespace
@@ -152,7 +152,7 @@ void CRadixmorphDialog::CreateControls()
                                      HexFieldSize, wxTE_CENTRE);
     m_hexCtrl->SetPlaceholder('0');
     m_hexCtrl->SetEditable(false);
-    FitTextField(m_hexCtrl, HexFieldSize, "00  00  00  00", "0123456789ABCDEF");
+    FitTextField(m_hexCtrl, HexFieldSize, FormatHexNumber(0), "0123456789ABCDEF");
     left->Add(m_hexCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     left->Add(new wxStaticText(this, wxID_STATIC, _("Decimal Number:")), 0, wxALL, 5);
     m_decCtrl = new wxNumericTextCtrl(this, ID_DECIMAL_TEXT, wxEmptyString, wxDefaultPosition,
@@ -197,8 +197,8 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
     }
     // It shows the row's byte; it is not the name of any box.
     wxStaticText* label =
-        new StandaloneText(this, ByteLabelIds[byte], "00000000", wxDefaultPosition, ByteLabelSize,
-                           wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
+        new StandaloneText(this, ByteLabelIds[byte], FormatByteBits(0, byte), wxDefaultPosition,
+                           ByteLabelSize, wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
     FitByteLabel(label);
     m_byteLabels[byte] = label;
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -206,13 +206,13 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
 
 void CRadixmorphDialog::UpdateBinaryLabels()
 {
-    for (unsigned byte = 0; byte < 4; ++byte)
+    for (unsigned byte = 0; byte < ByteCount; ++byte)
         m_byteLabels[byte]->SetLabel(FormatByteBits(m_value, byte));
 }
 
 void CRadixmorphDialog::UpdateBitBoxes()
 {
-    for (unsigned bit = 0; bit < 32; ++bit)
+    for (unsigned bit = 0; bit < BitCount; ++bit)
         m_bitBoxes[bit]->SetValue((m_value >> bit) & 1u);
     UpdateBinaryLabels();
 }
@@ -228,16 +228,25 @@ void CRadixmorphDialog::SetBit(unsigned bit, bool state)
     m_decCtrl->SetValue(FormatDecimalNumber(m_value));
 }
 
+// Every write into a field raises that field's text event inside the write, so the handlers call
+// each other. The number is stored before any other form is written: the nested handler then
+// parses the text just written, finds the same number, and the chain ends there.
+bool CRadixmorphDialog::TakeNumber(uint32_t number)
+{
+    if (number == m_value)
+        return false;
+    m_value = number;
+    return true;
+}
+
 void CRadixmorphDialog::OnHexTextUpdated(wxCommandEvent& event)
 {
     if (m_ready)
     {
         wxString digits = m_hexCtrl->GetValue();
         digits.Replace(" ", wxEmptyString);
-        const uint32_t number = ParseHexNumber(digits);
-        if (number != m_value)
+        if (TakeNumber(ParseHexNumber(digits)))
         {
-            m_value = number;
             UpdateBitBoxes();
             m_decCtrl->SetValue(FormatDecimalNumber(m_value));
         }
@@ -254,9 +263,8 @@ void CRadixmorphDialog::OnDecimalTextUpdated(wxCommandEvent& event)
         const wxString maximum = FormatDecimalNumber(MaxNumber);
         if (number == MaxNumber && text != maximum)
             m_decCtrl->SetValue(maximum);
-        if (number != m_value)
+        if (TakeNumber(number))
         {
-            m_value = number;
             UpdateBitBoxes();
             m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
         }
@@ -267,7 +275,7 @@ void CRadixmorphDialog::OnDecimalTextUpdated(wxCommandEvent& event)
 void CRadixmorphDialog::OnBitClick(wxCommandEvent& event)
 {
     const unsigned bit = BitOfBoxId(event.GetId());
-    if (bit < 32)
+    if (bit < BitCount)
         SetBit(bit, m_bitBoxes[bit]->GetValue());
     event.Skip();
 }
@@ -280,7 +288,7 @@ void CRadixmorphDialog::OnExitClick(wxCommandEvent& event)
 
 void CRadixmorphDialog::OnAboutClick(wxCommandEvent& event)
 {
-    CAbout about(this, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    CAbout about(this, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     about.Centre(wxBOTH);
     about.ShowModal();
     event.Skip();

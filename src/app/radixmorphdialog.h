@@ -6,6 +6,8 @@
 #ifndef RADIXMORPH_RADIXMORPHDIALOG_H
 #define RADIXMORPH_RADIXMORPHDIALOG_H
 
+#include "numberforms.h"
+
 #include <wx/dialog.h>
 
 #include <cstdint>
@@ -30,16 +32,18 @@ enum
 
 // The check box of bit n has the id BitBoxIds[n]. Bit 28 shares 10017 with Help: the event table
 // tells them apart by event type.
-constexpr int BitBoxIds[32] = {10036, 10035, 10034, 10033, 10032, 10014, 10013, 10012,
-                               10031, 10030, 10029, 10028, 10027, 10011, 10010, 10009,
-                               10026, 10025, 10024, 10023, 10022, 10008, 10007, 10006,
-                               10021, 10020, 10019, 10018, 10017, 10005, 10004, 10003};
+constexpr int BitBoxIds[BitCount] = {10036, 10035, 10034, 10033, 10032, 10014, 10013, 10012,
+                                     10031, 10030, 10029, 10028, 10027, 10011, 10010, 10009,
+                                     10026, 10025, 10024, 10023, 10022, 10008, 10007, 10006,
+                                     10021, 10020, 10019, 10018, 10017, 10005, 10004, 10003};
 
 // The label that shows byte k in binary has the id ByteLabelIds[k].
-constexpr int ByteLabelIds[4] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL, ID_BYTE3_LABEL};
+constexpr int ByteLabelIds[ByteCount] = {ID_BYTE0_LABEL, ID_BYTE1_LABEL, ID_BYTE2_LABEL,
+                                         ID_BYTE3_LABEL};
 
-#define SYMBOL_CRADIXMORPHDIALOG_STYLE                                                             \
-    (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN)
+// A title bar with its menu, close and minimise boxes; no maximise box, no resizing border.
+constexpr long ConverterDialogStyle =
+    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN;
 
 class CRadixmorphDialog : public wxDialog
 {
@@ -47,8 +51,7 @@ public:
     CRadixmorphDialog(wxWindow* parent = nullptr, wxWindowID id = wxID_ANY,
                       const wxString& caption = wxEmptyString,
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                      long style = SYMBOL_CRADIXMORPHDIALOG_STYLE,
-                      const wxString& name = "DialogBox");
+                      long style = ConverterDialogStyle, const wxString& name = "DialogBox");
 
     void CreateControls();
 
@@ -68,12 +71,15 @@ public:
 
 private:
     void AddBitRow(wxSizer* column, unsigned byte);
+    bool TakeNumber(uint32_t number);
 
     wxMaskedTextCtrl* m_hexCtrl = nullptr;
     wxNumericTextCtrl* m_decCtrl = nullptr;
-    wxStaticText* m_byteLabels[4] = {};
-    wxCheckBox* m_bitBoxes[32] = {};
+    wxStaticText* m_byteLabels[ByteCount] = {};
+    wxCheckBox* m_bitBoxes[BitCount] = {};
     uint32_t m_value = 0;
+    // False while the constructor builds the controls: the hexadecimal field notifies as it is
+    // made and given its placeholder, before the other forms exist.
     bool m_ready = false;
 
     wxDECLARE_DYNAMIC_CLASS(CRadixmorphDialog);

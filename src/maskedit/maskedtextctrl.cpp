@@ -72,6 +72,9 @@ bool wxMaskedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& m
         return false;
     // No native length limit: at a limit GTK drops a typed character before it is reported, so
     // a full field could not be typed into. The text is always written whole from the elements.
+    // The text is written as the mask is parsed, and once more when there are elements: an owner
+    // sees both notifications while the control is built (the converter's ready flag is for
+    // them). With an empty mask the one write empties the seed value.
     m_model.ParseMask(mask);
     UpdateDisplay(0);
     if (m_model.HasElements())

@@ -11,7 +11,7 @@
 
 // The content lives in the mask model's elements; every change goes to them first and is then
 // written into the native control as a whole, with the usual text-updated notification.
-class wxMaskedTextCtrl : public GatedTextCtrl, private wxMaskModelListener
+class wxMaskedTextCtrl : public GatedTextCtrl, private MaskModelListener
 {
 public:
     wxMaskedTextCtrl() { Init(); }
@@ -88,7 +88,7 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnLeftDown(wxMouseEvent& event);
 
-    wxMaskModel m_model;
+    MaskModel m_model;
     bool m_insertMode;
     // The program made the control read-only: GTK's entry must still be editable for typed
     // characters to arrive at all, so the state is kept here and refuses GTK's own edits.

@@ -1,7 +1,7 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        maskmodel.h
-// Purpose:     The window-free part of the masked text control: the parsed mask, its
-//              content, the position searches, editing primitives and date/time validation.
+// Purpose:     The window-free part of the masked text control: the parsed mask and its
+//              content, edited and validated.
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_MASKMODEL_H
@@ -15,68 +15,104 @@
 
 // Told about the two moments at which the content is written back as a whole, so that a
 // control can rewrite its text there, in the same order as the model changes.
-class wxMaskModelListener
+class MaskModelListener
 {
 public:
-    // After every LayValue: the caret belongs on the first editable position.
+    // After every LayValue (and so after every DeleteRange and InsertCharAt, which lay the
+    // content anew): the caret belongs on the first editable position.
     virtual void OnMaskValueLaid() = 0;
     // After a validation that tidied the fields: the caret stays where it is.
     virtual void OnMaskFieldsTidied() = 0;
 
 protected:
-    ~wxMaskModelListener() = default;
+    ~MaskModelListener() = default;
 };
 
-class wxMaskModel
+// The elements of a mask (one per displayed character; a position is an element's index and
+// its character's index in the text) and what they hold. The implementation is in three parts:
+// the grammar (maskgrammar.cpp), the content and its editing (maskcontent.cpp) and the date and
+// time validation (maskvalidation.cpp).
+//
+// "Notifies" below means the listener hears OnMaskValueLaid; nothing else notifies but Validate.
+// Every operation that can change the content marks it for the next validation.
+class MaskModel
 {
 public:
-    wxMaskModel() = default;
+    MaskModel() = default;
 
-    // Replaces the elements by those of the mask; the content becomes empty.
+    void SetListener(MaskModelListener* listener) { m_listener = listener; }
+
+    // The grammar (maskgrammar.cpp).
+
+    // Replaces the elements by those of the mask, all empty. Does not notify.
     void ParseMask(const wxString& mask);
 
-    void SetListener(wxMaskModelListener* listener) { m_listener = listener; }
+    // The elements, and the content read from them (maskcontent.cpp).
 
     bool HasElements() const { return !m_elements.empty(); }
     long GetCount() const { return static_cast<long>(m_elements.size()); }
     const wxMaskData& GetElement(long pos) const { return m_elements[pos]; }
-
+    // Every element's character in order (the control's text at rest).
     wxString GetDisplayText() const;
     // The editable characters only, placeholders included.
     wxString GetPlainValue() const;
-
     int GetPlaceholder() const { return m_placeholder; }
-    // Returns false, changing nothing, when ch is not printable ASCII.
+    // Makes ch the placeholder, and empty positions show it. Returns false, changing nothing,
+    // when ch is not printable ASCII. Does not notify.
     bool SetPlaceholder(int ch);
+    // Whether every editable position is empty (holds the placeholder).
+    bool IsMaskEmpty() const;
 
+    // Position searches; none changes anything.
+
+    // With no elements true; else whether pos is an editable element.
     bool IsEditablePosition(long pos) const;
+    // The first editable position at or after pos, or the element count if none (a negative pos
+    // counts as 0, one at or beyond the count is returned as it is).
     long NextEditablePosition(long pos) const;
+    // Where the caret goes leftwards from pos: pos itself when editable, else just after the
+    // last editable position before it, else forwards as NextEditablePosition.
     long PrevEditablePosition(long pos) const;
     // The last editable position before pos, or -1 when there is none.
     long LastEditableBefore(long pos) const;
-    bool IsMaskEmpty() const;
 
+    // Values and editing.
+
+    // A value in display form ('0A  FF  00  12') without the runs of fixed characters that stand
+    // exactly at their places; anything else is left in. Changes nothing.
     wxString StripLiterals(const wxString& value) const;
+    // Distributes the value over the editable positions in order, dropping what a position
+    // refuses; the rest become empty. Returns false when a character was dropped. Notifies.
     bool LayValue(const wxString& value);
+    // Stores ch at pos if the element takes it. Returns pos (also for a fixed element, which is
+    // left alone, and for a negative pos, where nothing happens), or -1 when refused or beyond
+    // the elements. Does not notify.
     long SetCharAt(long pos, int ch);
+    // Removes the editable characters of [from, to); the later ones close the gap, or, where
+    // that would drop one (mixed masks), only the deleted positions are emptied. Returns how
+    // many editable positions the range held. Notifies, also when it held none.
     int DeleteRange(long from, long to);
+    // Inserts ch at the first editable position at or after pos, pushing the rest right.
+    // Returns that position, or -1 when there is none or the insertion does not fit (then the
+    // content is laid back as it was). Notifies (twice when undone).
     long InsertCharAt(long pos, int ch);
-
     // What Delete and Backspace do with the selection [from, to) (from = to for a caret): the
     // selected editable characters go, or else the nearest editable one after the selection
     // (Delete) or before it (Backspace), found in one search. Returns the editable position the
-    // caret then belongs on (or the end), or -1 when there was nothing to delete (and nothing
-    // changed).
+    // caret then belongs on (or the end), or -1 when there was nothing to delete; then nothing
+    // changed and nobody is told. Notifies once otherwise.
     long DeleteForward(long from, long to);
     long DeleteBackward(long from, long to);
-
     // Whether typing ch would be taken: over the range [from, to) when it is not empty (its
     // editable characters removed, then ch inserted at from), else inserted or overwritten at
     // from. Decided on a copy, so nothing changes and nobody is told.
     bool AcceptsTyping(long from, long to, int ch, bool insertMode) const;
 
-    // Checks and tidies the date and time fields; currentYear completes short years and
-    // decides February where the mask has no year.
+    // Validation (maskvalidation.cpp).
+
+    // Checks and tidies the date and time fields, when the content changed since the last
+    // validation (else returns the last result). currentYear completes short years and decides
+    // February where the mask has no year. Tells OnMaskFieldsTidied when it tidied anything.
     bool Validate(int currentYear);
 
     bool IsDirty() const { return m_dirty; }
@@ -91,7 +127,7 @@ private:
     bool FillEditable(std::vector<wxMaskData>& elements, const wxString& value) const;
 
     std::vector<wxMaskData> m_elements;
-    wxMaskModelListener* m_listener = nullptr;
+    MaskModelListener* m_listener = nullptr;
     unsigned char m_placeholder = '_';
     unsigned char m_decimalSeparator = '.';
     unsigned char m_thousandsSeparator = ',';

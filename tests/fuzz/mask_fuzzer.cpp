@@ -41,7 +41,7 @@ private:
         }                                                                                          \
     } while (0)
 
-void CheckInvariants(const wxMaskModel& model, bool trailingBackslash)
+void CheckInvariants(const MaskModel& model, bool trailingBackslash)
 {
     const long count = model.GetCount();
     long editable = 0;
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     const int year = in.Byte() * 40;
 
-    wxMaskModel model;
+    MaskModel model;
     model.ParseMask(mask);
     CheckInvariants(model, trailingBackslash);
     const long count = model.GetCount();

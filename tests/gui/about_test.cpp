@@ -28,8 +28,8 @@ protected:
     {
         parent = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
         parent->Show();
-        about = new CAbout(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize,
-                           SYMBOL_CABOUT_STYLE);
+        about =
+            new CAbout(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     }
     void TearDown() override
     {

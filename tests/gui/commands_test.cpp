@@ -63,7 +63,7 @@ TEST_F(CommandsTest, EscapeClosesNeitherDialog)
               0);
     EXPECT_TRUE(stillShown);
 
-    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     stillShown = false;
     EXPECT_EQ(RunModal(&about,
                        [&about, &stillShown]

@@ -7,6 +7,8 @@
 #ifndef RADIXMORPH_GUITEST_H
 #define RADIXMORPH_GUITEST_H
 
+#include "maskedtextctrl.h"
+
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -68,6 +70,15 @@ template <typename T> T* ChildOf(const wxWindow* parent, int id)
 }
 
 wxButton* ButtonOf(const wxWindow* parent, int id);
+
+// A masked field that counts its bell instead of sounding it.
+class QuietMaskedCtrl : public wxMaskedTextCtrl
+{
+public:
+    using wxMaskedTextCtrl::wxMaskedTextCtrl;
+    void Bell() override { ++bells; }
+    int bells = 0;
+};
 
 // A button press as the toolkit reports it.
 void Click(wxButton* button);

@@ -86,7 +86,7 @@ TEST_F(LookTest, EveryTextFitsItsControl)
             EXPECT_GE(label->GetClientSize().y, text.y) << bits;
         }
     }
-    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     ExpectTextsFit(&about);
 }
 
@@ -205,8 +205,8 @@ TEST_F(LookTest, HelpBoxShowsTheInformationIcon)
 
 TEST_F(LookTest, TheAboutLinkOpensNoMenuAndStillOpensItsPage)
 {
-    CAbout* about = new CAbout(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize,
-                               SYMBOL_CABOUT_STYLE);
+    CAbout* about =
+        new CAbout(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     std::vector<wxString> opened;
     // Taken here, so that the test opens no browser.
     about->Bind(wxEVT_HYPERLINK,
@@ -259,7 +259,7 @@ TEST_F(LookTest, TheLogoAndIconAreDrawnForTheScreensScale)
     // The 32 px picture at a scale of 1, its own 64 px rendering at 2, never one doubled.
     const double scale = dialog->GetContentScaleFactor();
     const wxImage drawn = wxBitmap(scale > 1.5 ? logo64_xpm : logo_xpm).ConvertToImage();
-    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, SYMBOL_CABOUT_STYLE);
+    CAbout about(dialog, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, AboutBoxStyle);
     wxStaticBitmap* logo = nullptr;
     for (wxWindow* child : about.GetChildren())
         logo = logo ? logo : dynamic_cast<wxStaticBitmap*>(child);

@@ -17,15 +17,6 @@
 namespace
 {
 
-// Counts the bell instead of sounding it.
-class QuietMaskedCtrl : public wxMaskedTextCtrl
-{
-public:
-    using wxMaskedTextCtrl::wxMaskedTextCtrl;
-    void Bell() override { ++bells; }
-    int bells = 0;
-};
-
 class EditingFrame : public wxFrame
 {
 public:
@@ -230,7 +221,7 @@ TEST_F(MaskedEditingTest, DeletingBesideALongFixedRunWritesAsOftenAsBesideAShort
             writes.push_back(recorder.texts.size());
 
             // Position by position, as the keys once searched.
-            wxMaskModel stepwise;
+            MaskModel stepwise;
             stepwise.ParseMask("#" + wxString('-', run) + "#");
             stepwise.LayValue("12");
             if (key.code == WXK_DELETE)

@@ -25,15 +25,6 @@
 namespace
 {
 
-// Counts the bell instead of sounding it.
-class QuietMaskedCtrl : public wxMaskedTextCtrl
-{
-public:
-    using wxMaskedTextCtrl::wxMaskedTextCtrl;
-    void Bell() override { ++bells; }
-    int bells = 0;
-};
-
 QuietMaskedCtrl* MakeMasked(wxWindow* parent, const char* mask)
 {
     return new QuietMaskedCtrl(parent, wxID_ANY, mask, "", wxDefaultPosition, wxSize(240, -1), 0);

@@ -9,9 +9,9 @@
 namespace
 {
 
-wxMaskModel HexModel(const wxString& value)
+MaskModel HexModel(const wxString& value)
 {
-    wxMaskModel model;
+    MaskModel model;
     model.ParseMask("XX  XX  XX  XX");
     model.SetPlaceholder('0');
     model.LayValue(value);
@@ -20,7 +20,7 @@ wxMaskModel HexModel(const wxString& value)
 
 TEST(MaskPositions, SearchesSkipFixedElements)
 {
-    const wxMaskModel hex = HexModel("");
+    const MaskModel hex = HexModel("");
     struct Case
     {
         long pos;
@@ -40,16 +40,16 @@ TEST(MaskPositions, SearchesSkipFixedElements)
     }
 
     // No editable position before a leading literal: the search turns forward.
-    wxMaskModel money;
+    MaskModel money;
     money.ParseMask("$$##");
     EXPECT_EQ(money.PrevEditablePosition(1), 2);
     EXPECT_EQ(money.NextEditablePosition(0), 2);
     // No editable position after a trailing literal: the end of the elements.
-    wxMaskModel unit;
+    MaskModel unit;
     unit.ParseMask("##kg");
     EXPECT_EQ(unit.NextEditablePosition(2), 4);
 
-    wxMaskModel none;
+    MaskModel none;
     EXPECT_TRUE(none.IsEditablePosition(3));
 }
 
@@ -66,7 +66,7 @@ TEST(MaskEditing, DeleteRangeClosesTheGap)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model = HexModel("12345678");
+        MaskModel model = HexModel("12345678");
         EXPECT_EQ(model.DeleteRange(c.from, c.to), c.removed) << c.from << "-" << c.to;
         EXPECT_EQ(model.GetDisplayText(), c.after) << c.from << "-" << c.to;
     }
@@ -89,7 +89,7 @@ TEST(MaskEditing, DeletingNeverLosesOtherCharacters)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model;
+        MaskModel model;
         model.ParseMask(c.mask);
         model.LayValue(c.value);
         model.DeleteRange(c.from, c.to);
@@ -99,7 +99,7 @@ TEST(MaskEditing, DeletingNeverLosesOtherCharacters)
 
 TEST(MaskEditing, LastEditableBeforeLooksLeftOnly)
 {
-    const wxMaskModel hex = HexModel("");
+    const MaskModel hex = HexModel("");
     const long cases[][2] = {{0, -1}, {1, 0}, {2, 1}, {4, 1}, {5, 4}, {14, 13}, {99, 13}};
     for (const auto& c : cases)
         EXPECT_EQ(hex.LastEditableBefore(c[0]), c[1]) << c[0];
@@ -127,7 +127,7 @@ TEST(MaskEditing, AcceptsTypingDecidesWithoutChanging)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model;
+        MaskModel model;
         model.ParseMask(c.mask);
         model.SetPlaceholder('0');
         model.LayValue(c.value);
@@ -156,7 +156,7 @@ TEST(MaskEditing, DeleteAndBackspaceFindTheirCharacterAndTheCaret)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model = HexModel("12345678");
+        MaskModel model = HexModel("12345678");
         const long caret =
             c.forward ? model.DeleteForward(c.from, c.to) : model.DeleteBackward(c.from, c.to);
         EXPECT_EQ(caret, c.caret) << c.forward << " " << c.from << "-" << c.to;
@@ -179,7 +179,7 @@ TEST(MaskEditing, InsertCharAtPushesTheRestRight)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model = HexModel("12345678");
+        MaskModel model = HexModel("12345678");
         EXPECT_EQ(model.InsertCharAt(c.pos, c.ch), c.used) << c.pos << c.ch;
         EXPECT_EQ(model.GetDisplayText(), c.after) << c.pos << c.ch;
     }
@@ -187,7 +187,7 @@ TEST(MaskEditing, InsertCharAtPushesTheRestRight)
 
 TEST(MaskEditing, InsertionThatDoesNotFitIsUndoneAsAWhole)
 {
-    wxMaskModel model;
+    MaskModel model;
     model.ParseMask("##-??");
     model.LayValue("1_ab");
     ASSERT_EQ(model.GetDisplayText(), "1_-ab");
@@ -204,7 +204,7 @@ TEST(MaskEditing, InsertionThatDoesNotFitIsUndoneAsAWhole)
 
 TEST(MaskEditing, SetCharAtStoresOnlyWhatTheElementTakes)
 {
-    wxMaskModel model = HexModel("");
+    MaskModel model = HexModel("");
     EXPECT_EQ(model.SetCharAt(0, 'b'), 0);
     EXPECT_EQ(model.SetCharAt(1, 'z'), -1);
     EXPECT_EQ(model.SetCharAt(2, '7'), 2);
@@ -217,11 +217,11 @@ TEST(MaskEditing, SetCharAtStoresOnlyWhatTheElementTakes)
 
 TEST(MaskEditing, EveryPrimitiveMarksTheContentForValidation)
 {
-    wxMaskModel model = HexModel("");
-    const std::function<void(wxMaskModel&)> edits[] = {
-        [](wxMaskModel& m) { m.SetCharAt(0, '1'); }, [](wxMaskModel& m) { m.SetCharAt(2, '1'); },
-        [](wxMaskModel& m) { m.DeleteRange(2, 4); }, [](wxMaskModel& m) { m.InsertCharAt(0, 'g'); },
-        [](wxMaskModel& m) { m.LayValue(""); },
+    MaskModel model = HexModel("");
+    const std::function<void(MaskModel&)> edits[] = {
+        [](MaskModel& m) { m.SetCharAt(0, '1'); }, [](MaskModel& m) { m.SetCharAt(2, '1'); },
+        [](MaskModel& m) { m.DeleteRange(2, 4); }, [](MaskModel& m) { m.InsertCharAt(0, 'g'); },
+        [](MaskModel& m) { m.LayValue(""); },
     };
     for (const auto& edit : edits)
     {

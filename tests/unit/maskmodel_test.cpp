@@ -11,10 +11,10 @@ namespace
 {
 
 // Records what a control would write, in order.
-class RecordingListener : public wxMaskModelListener
+class RecordingListener : public MaskModelListener
 {
 public:
-    explicit RecordingListener(const wxMaskModel& model) : m_model(model) {}
+    explicit RecordingListener(const MaskModel& model) : m_model(model) {}
     void OnMaskValueLaid() override { laid.push_back(m_model.GetDisplayText().ToStdString()); }
     void OnMaskFieldsTidied() override { tidied.push_back(m_model.GetDisplayText().ToStdString()); }
 
@@ -22,19 +22,19 @@ public:
     std::vector<std::string> tidied;
 
 private:
-    const wxMaskModel& m_model;
+    const MaskModel& m_model;
 };
 
-wxMaskModel ModelOf(const wxString& mask, int placeholder = '_')
+MaskModel ModelOf(const wxString& mask, int placeholder = '_')
 {
-    wxMaskModel model;
+    MaskModel model;
     model.ParseMask(mask);
     model.SetPlaceholder(placeholder);
     return model;
 }
 
 // One letter per element: type code, then the date field digit where there is one.
-std::string Shape(const wxMaskModel& model)
+std::string Shape(const MaskModel& model)
 {
     static const char codes[] = ".,:/#XA?><&\\L";
     std::string shape;
@@ -68,7 +68,7 @@ TEST(MaskGrammar, EveryMaskCharacterMakesItsElement)
     };
     for (const Case& c : cases)
     {
-        const wxMaskModel model = ModelOf(c.mask);
+        const MaskModel model = ModelOf(c.mask);
         EXPECT_EQ(Shape(model), c.shape) << c.mask;
         EXPECT_EQ(model.GetDisplayText(), c.display) << c.mask;
     }
@@ -101,7 +101,7 @@ TEST(MaskGrammar, DateAndTimeLettersNeedTheirNeighbours)
 
 TEST(MaskGrammar, TrailingBackslashTakesAnElementButNoTextPosition)
 {
-    const wxMaskModel model = ModelOf("##\\");
+    const MaskModel model = ModelOf("##\\");
     EXPECT_EQ(model.GetCount(), 3);
     EXPECT_EQ(model.GetDisplayText().length(), 2u);
 }
@@ -148,7 +148,7 @@ TEST(MaskData, CharacterClassesAreAsciiOnly)
 
 TEST(MaskValue, StripLiteralsRemovesOnlyRunsStandingAtTheirPlace)
 {
-    const wxMaskModel hex = ModelOf("XX  XX  XX  XX", '0');
+    const MaskModel hex = ModelOf("XX  XX  XX  XX", '0');
     struct Case
     {
         const char* value;
@@ -161,7 +161,7 @@ TEST(MaskValue, StripLiteralsRemovesOnlyRunsStandingAtTheirPlace)
         EXPECT_EQ(hex.StripLiterals(c.value), c.plain) << c.value;
 
     // A trailing literal is never examined; a leading one is.
-    const wxMaskModel money = ModelOf("$##.## EUR");
+    const MaskModel money = ModelOf("$##.## EUR");
     EXPECT_EQ(money.StripLiterals("$12.34 EUR"), "1234 EUR");
 }
 
@@ -190,7 +190,7 @@ TEST(MaskValue, LayValueFillsEditablePositionsInOrder)
     };
     for (const Case& c : cases)
     {
-        wxMaskModel model = ModelOf(c.mask);
+        MaskModel model = ModelOf(c.mask);
         EXPECT_EQ(model.LayValue(c.value), c.ok) << c.mask << " " << c.value;
         EXPECT_EQ(model.GetDisplayText(), c.display) << c.mask << " " << c.value;
     }
@@ -200,7 +200,7 @@ TEST(MaskValue, CharactersBeyondAsciiAreShownAsTheirOwnCodes)
 {
     // 233 is e-acute in the toolkit's characters, whatever the locale's byte encoding is.
     const wxString eAcute(wxUniChar(233));
-    wxMaskModel model = ModelOf("&" + eAcute + "&");
+    MaskModel model = ModelOf("&" + eAcute + "&");
     model.LayValue(eAcute + wxUniChar(0x20AC) + wxUniChar(255));
     EXPECT_EQ(model.GetDisplayText(), eAcute + eAcute + wxUniChar(255));
     EXPECT_EQ(model.GetPlainValue(), eAcute + wxUniChar(255));
@@ -210,7 +210,7 @@ TEST(MaskValue, CharactersBeyondAsciiAreShownAsTheirOwnCodes)
 TEST(MaskValue, PlainValueLaysBackExactly)
 {
     // The placeholder is a letter that the upper-case elements would otherwise change.
-    wxMaskModel model = ModelOf(">>>-##", 'x');
+    MaskModel model = ModelOf(">>>-##", 'x');
     model.LayValue("AxB7x");
     const wxString plain = model.GetPlainValue();
     EXPECT_EQ(plain, "AxB7x");
@@ -221,7 +221,7 @@ TEST(MaskValue, PlainValueLaysBackExactly)
 
 TEST(MaskValue, LayValueNotifiesOnceAndMarksTheContentChanged)
 {
-    wxMaskModel model = ModelOf("XX  XX  XX  XX", '0');
+    MaskModel model = ModelOf("XX  XX  XX  XX", '0');
     RecordingListener listener(model);
     model.SetListener(&listener);
     model.Validate(2026);
@@ -234,7 +234,7 @@ TEST(MaskValue, LayValueNotifiesOnceAndMarksTheContentChanged)
 
 TEST(MaskValue, PlaceholderChangesOnlyEmptyPositions)
 {
-    wxMaskModel model = ModelOf("XX  XX");
+    MaskModel model = ModelOf("XX  XX");
     model.LayValue("1");
     EXPECT_EQ(model.GetDisplayText(), "1_  __");
     EXPECT_TRUE(model.SetPlaceholder('0'));

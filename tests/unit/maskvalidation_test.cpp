@@ -18,7 +18,7 @@ struct ValidationCase
     const char* after;
 };
 
-class TidyCounter : public wxMaskModelListener
+class TidyCounter : public MaskModelListener
 {
 public:
     void OnMaskValueLaid() override {}
@@ -66,7 +66,7 @@ TEST(MaskValidation, DatesAndTimesAreCheckedAndTidied)
     for (const ValidationCase& c : cases)
     {
         SCOPED_TRACE(std::string(c.mask) + " with " + c.typed);
-        wxMaskModel model;
+        MaskModel model;
         model.ParseMask(c.mask);
         model.LayValue(c.typed);
         EXPECT_EQ(model.Validate(c.year), c.valid);
@@ -78,7 +78,7 @@ TEST(MaskValidation, DatesAndTimesAreCheckedAndTidied)
 
 TEST(MaskValidation, TextIsRewrittenOnlyWhenValidationDoesItsWork)
 {
-    wxMaskModel model;
+    MaskModel model;
     TidyCounter counter;
     model.SetListener(&counter);
     model.ParseMask("dd/mm/yyyy");
@@ -100,13 +100,13 @@ TEST(MaskValidation, TextIsRewrittenOnlyWhenValidationDoesItsWork)
 TEST(MaskValidation, OddlyRepeatedFieldsDoNotOverflow)
 {
     // A year wider than any number it can be written as keeps its leading zeros.
-    wxMaskModel wide;
+    MaskModel wide;
     wide.ParseMask(wxString('y', 40));
     wide.LayValue("7");
     EXPECT_TRUE(wide.Validate(2026));
     EXPECT_EQ(wide.GetDisplayText(), wxString('0', 36) + "2007");
 
-    wxMaskModel model;
+    MaskModel model;
     model.ParseMask("dd-dd-dd-dd-dd-dd yy-yy-yy-yy-yy");
     model.LayValue("9999999999999999999999");
     EXPECT_FALSE(model.Validate(2026));

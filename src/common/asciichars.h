@@ -28,6 +28,10 @@ constexpr bool AsciiIsHexDigit(int code)
 {
     return AsciiIsDigit(code) || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
 }
+constexpr bool AsciiIsSpace(int code)
+{
+    return code == ' ' || (code >= '\t' && code <= '\r');
+}
 constexpr bool AsciiIsPrintable(int code)
 {
     return code >= 32 && code <= 126;
