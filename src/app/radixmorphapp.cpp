@@ -97,7 +97,7 @@ void CRadixmorphApp::EndModalDialogs()
     if (!innermost)
         return;
     // GTK's message box runs a loop of its own (gtk_dialog_run), which only a response ends.
-    if (wxDynamicCast(innermost, wxMessageDialog))
+    if (dynamic_cast<wxMessageDialog*>(innermost))
         gtk_dialog_response(GTK_DIALOG(innermost->GetHandle()), GTK_RESPONSE_DELETE_EVENT);
     else
         innermost->EndModal(wxID_CANCEL);
