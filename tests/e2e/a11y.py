@@ -5,7 +5,6 @@ does. Used as a module by the other test scripts, and from the shell:
   a11y.py field ROLE_INDEX [TITLE]   text, caret and selection of the N-th text field
   a11y.py centre ROLE NAME [TITLE]   the screen centre of the first widget of that role and name
   a11y.py focused [TITLE]            role and name of the widget that has the keyboard focus
-  a11y.py names APP [TITLE...]       every control's announced name (see announced_name)
 """
 import sys
 import time
@@ -114,20 +113,6 @@ def labelled_targets(acc):
     return names
 
 
-def names(window):
-    """One line per control and label: role, announced name, and what a label labels."""
-    lines = []
-    for acc in widgets(window):
-        role = acc.getRoleName()
-        if role in ("filler", "panel", "frame", "dialog", "unknown"):
-            continue
-        line = f"{role}|{announced_name(acc)}"
-        if role == "label":
-            line += "|labels=" + ",".join(labelled_targets(acc))
-        lines.append(line)
-    return lines
-
-
 def main(argv):
     command = argv[1]
     if command == "forms":
@@ -138,10 +123,6 @@ def main(argv):
         print(*centre(find_window(*argv[4:5]), argv[2], argv[3]))
     elif command == "focused":
         print(focused(find_window(*argv[2:3])))
-    elif command == "names":
-        for title in argv[3:]:
-            for line in names(find_window(title, app_name=argv[2])):
-                print(f"{title}|{line}")
     else:
         sys.exit(f"unknown command {command!r}")
 
