@@ -5,9 +5,23 @@ gone), and takes them back afterwards.
   keymap.py bind KEYSYM...    prints the keycodes it used
   keymap.py unbind KEYCODE...
 """
+import ctypes
 import sys
 
-from Xlib import XK, display
+from Xlib import display
+
+# Xlib's own table, as xdotool reads the names: python-xlib's knows neither the currency keysyms
+# nor most dead keys.
+_libx11 = ctypes.CDLL("libX11.so.6")
+_libx11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+_libx11.XStringToKeysym.restype = ctypes.c_ulong
+
+
+def keysym(name):
+    sym = _libx11.XStringToKeysym(name.encode())
+    if not sym:
+        sys.exit(f"keymap.py: no keysym is named {name!r}")
+    return sym
 
 
 def main():
@@ -16,13 +30,21 @@ def main():
     first = screen.display.info.min_keycode
     count = screen.display.info.max_keycode - first + 1
     if command == "bind":
+        syms = [keysym(name) for name in names]
         mapping = screen.get_keyboard_mapping(first, count)
-        free = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+        free = [first + i for i, codes in enumerate(mapping) if not any(codes)]
+        if len(free) < len(syms):
+            sys.exit("keymap.py: not enough free keycodes")
         used = []
-        for name, code in zip(names, reversed(free)):
-            screen.change_keyboard_mapping(code, [[XK.string_to_keysym(name)]])
+        for sym, code in zip(syms, reversed(free)):
+            screen.change_keyboard_mapping(code, [[sym]])
             used.append(code)
         screen.sync()
+        # What a client connecting now reads, as the program under test will.
+        check = display.Display()
+        for name, sym, code in zip(names, syms, used):
+            if check.keycode_to_keysym(code, 0) != sym:
+                sys.exit(f"keymap.py: keycode {code} did not take {name}")
         print(*used)
     elif command == "unbind":
         for code in names:
