@@ -56,10 +56,12 @@ close_window() {
     wmctrl -i -c "$1" 2>/dev/null || true
 }
 
-# Waits until exactly $2 (default 1) windows are titled $1; prints their ids.
+# Waits until exactly $2 (default 1) windows are titled $1; prints their ids. The deadline is a
+# minute: the sanitized program, gathering whole stacks at every allocation, takes seconds to
+# start even on an idle machine, and a busy one multiplies that.
 wait_for_windows() {
     local title=$1 count=${2:-1} ids
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         ids=$(windows_titled "$title")
         if [ "$(printf '%s' "$ids" | grep -c .)" -eq "$count" ]; then
             printf '%s\n' "$ids"
