@@ -81,7 +81,7 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
         ASSERT_TRUE(FocusAndWait(dec));
         PasteThroughContextMenu(dec, c.text);
         if (c.shown && *c.shown)
-            WaitFor([dec] { return !dec->GetValue().empty(); }, 1000);
+            WaitFor([dec] { return !dec->GetValue().empty(); });
         const wxString shown = dec->GetValue();
         if (c.shown)
             EXPECT_EQ(shown, c.shown);

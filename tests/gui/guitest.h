@@ -28,7 +28,9 @@ void DrainEvents();
 void SettleInput();
 
 // Pumps until the condition holds or the deadline passes; returns the condition's last value.
-bool WaitFor(const std::function<bool()>& condition, int deadlineMs = 5000);
+// The deadline only bounds a failing wait, so it is generous: on a busy machine the window
+// manager alone can take seconds to activate a window.
+bool WaitFor(const std::function<bool()>& condition, int deadlineMs = 30000);
 
 // Gives a shown top-level window the keyboard focus on the given child and waits for it.
 bool FocusAndWait(wxWindow* window);

@@ -408,10 +408,39 @@ TEST_F(NativeEditsTest, PastesByEveryRouteKeepToTheRulesOfTheField)
     EXPECT_TRUE(WaitFor([this] { return frame->dec->GetValue() == "42"; }));
 }
 
+// What a drag in progress has reached: where the target last saw the pointer, and the action
+// the source last heard it answer.
+struct DragProgress
+{
+    GdkDragContext* context = nullptr;
+    int targetX = -1;
+    int targetY = -1;
+};
+
 // Drags the selected text of `source` onto the point of `target` with the left button, as a
-// user does.
+// user does. GTK drops only what the target has answered for: a release before the target has
+// seen the pointer at the drop point, and before the source has its answer, cancels the drag or
+// drops it at an earlier point, so the release waits for both.
 void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
 {
+    DragProgress progress;
+    GtkWidget* sourceWidget = static_cast<GtkWidget*>(source->GetHandle());
+    GtkWidget* targetWidget = static_cast<GtkWidget*>(target->GetHandle());
+    const gulong begun =
+        g_signal_connect(sourceWidget, "drag-begin",
+                         G_CALLBACK(+[](GtkWidget*, GdkDragContext* context, DragProgress* progress)
+                                    { progress->context = context; }),
+                         &progress);
+    const gulong moved = g_signal_connect(
+        targetWidget, "drag-motion",
+        G_CALLBACK(+[](GtkWidget*, GdkDragContext*, int x, int y, unsigned, DragProgress* progress)
+                   {
+                       progress->targetX = x;
+                       progress->targetY = y;
+                       return FALSE;
+                   }),
+        &progress);
+
     wxUIActionSimulator sim;
     const wxPoint from = PointIn(source, 0.1);
     const wxPoint to = PointIn(target, fraction);
@@ -425,8 +454,20 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
         sim.MouseMove(from + (to - from) * step / steps);
         SettleInput();
     }
+    // The entry's drag-motion places the point within its allocation, as wx's screen
+    // position does.
+    const wxPoint inTarget = to - target->GetScreenPosition();
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            return progress.context && progress.targetX == inTarget.x &&
+                   progress.targetY == inTarget.y &&
+                   gdk_drag_context_get_selected_action(progress.context) != 0;
+        }));
     sim.MouseUp();
     SettleInput();
+    g_signal_handler_disconnect(sourceWidget, begun);
+    g_signal_handler_disconnect(targetWidget, moved);
 }
 
 TEST_F(NativeEditsTest, DropsKeepToTheRulesOfTheField)
