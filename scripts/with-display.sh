@@ -7,11 +7,42 @@ if [ "${1:-}" != "--inside" ]; then
     exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$0" --inside "$@"
 fi
 shift
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
+
+wm_log=$(mktemp /tmp/radixmorph-wm.XXXXXX)
+supervisor=
+# The window manager is the tests' desktop, not what they test: should it end while they run
+# (seen once in many loaded runs, with nothing in its log), every later test would find no
+# focus or activation at all. So it is started again, and the log says so.
+supervise_window_manager() {
+    local wm='' restarts=0
+    trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; fi; exit 0' TERM
+    while :; do
+        openbox --sm-disable >>"$wm_log" 2>&1 &
+        wm=$!
+        local status=0
+        wait "$wm" || status=$?
+        wm=
+        restarts=$((restarts + 1))
+        echo "with-display: the window manager ended with status $status; starting it again" >&2
+        tail -n 20 "$wm_log" >&2
+        if [ "$restarts" -ge 5 ]; then
+            echo "with-display: the window manager keeps ending; giving up on it" >&2
+            return 1
+        fi
+    done
+}
+supervise_window_manager &
+supervisor=$!
+trap 'kill "$supervisor" 2>/dev/null || true; wait "$supervisor" 2>/dev/null || true; rm -f "$wm_log"' EXIT
+
+# The manager announces itself on the root window once it manages the screen.
+for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "with-display: the window manager did not start within a minute; its log:" >&2
+    cat "$wm_log" >&2
+    exit 1
+fi
 "$@"
