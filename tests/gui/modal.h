@@ -34,7 +34,9 @@ protected:
 };
 
 // Runs a dialog modally, doing `inside` once its loop runs; ends it by force after a while so
-// that a failing test cannot hang.
+// that a failing test cannot hang. The guard is for hangs only: it stays clear of any passing
+// run however slow (a dialog opened twice, sanitized, on a busy machine, takes well over eight
+// seconds), and ends before CTest's own timeout of three minutes would.
 inline int RunModal(wxDialog* dialog, const std::function<void()>& inside)
 {
     dialog->CallAfter(
@@ -50,7 +52,7 @@ inline int RunModal(wxDialog* dialog, const std::function<void()>& inside)
                    if (dialog->IsModal())
                        dialog->EndModal(-99);
                });
-    guard.StartOnce(8000);
+    guard.StartOnce(150000);
     return dialog->ShowModal();
 }
 

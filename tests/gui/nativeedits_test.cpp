@@ -408,19 +408,21 @@ TEST_F(NativeEditsTest, PastesByEveryRouteKeepToTheRulesOfTheField)
     EXPECT_TRUE(WaitFor([this] { return frame->dec->GetValue() == "42"; }));
 }
 
-// What a drag in progress has reached: where the target last saw the pointer, and the action
-// the source last heard it answer.
+// What a drag in progress has reached: whether it began, where the target last saw the
+// pointer, and whether it is over.
 struct DragProgress
 {
     GdkDragContext* context = nullptr;
     int targetX = -1;
     int targetY = -1;
+    bool ended = false;
 };
 
 // Drags the selected text of `source` onto the point of `target` with the left button, as a
 // user does. GTK drops only what the target has answered for: a release before the target has
 // seen the pointer at the drop point, and before the source has its answer, cancels the drag or
-// drops it at an earlier point, so the release waits for both.
+// drops it at an earlier point, so the release waits for both. A refused drop then flies back
+// to its source; the drag is over only once it has landed there.
 void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
 {
     DragProgress progress;
@@ -430,6 +432,11 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
         g_signal_connect(sourceWidget, "drag-begin",
                          G_CALLBACK(+[](GtkWidget*, GdkDragContext* context, DragProgress* progress)
                                     { progress->context = context; }),
+                         &progress);
+    const gulong ended =
+        g_signal_connect(sourceWidget, "drag-end",
+                         G_CALLBACK(+[](GtkWidget*, GdkDragContext*, DragProgress* progress)
+                                    { progress->ended = true; }),
                          &progress);
     const gulong moved = g_signal_connect(
         targetWidget, "drag-motion",
@@ -454,25 +461,28 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
         sim.MouseMove(from + (to - from) * step / steps);
         SettleInput();
     }
+    EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; })) << "the drag did not begin";
     // The entry's drag-motion places the point within its allocation, as wx's screen
     // position does.
     const wxPoint inTarget = to - target->GetScreenPosition();
     EXPECT_TRUE(WaitFor(
         [&]
         {
-            return progress.context && progress.targetX == inTarget.x &&
-                   progress.targetY == inTarget.y &&
-                   gdk_drag_context_get_selected_action(progress.context) != 0;
-        }));
+            return progress.targetX == inTarget.x && progress.targetY == inTarget.y &&
+                   progress.context && gdk_drag_context_get_selected_action(progress.context) != 0;
+        }))
+        << "the target did not answer for the drop point";
     sim.MouseUp();
     SettleInput();
+    EXPECT_TRUE(WaitFor([&] { return progress.ended; })) << "the drag did not end";
     g_signal_handler_disconnect(sourceWidget, begun);
+    g_signal_handler_disconnect(sourceWidget, ended);
     g_signal_handler_disconnect(targetWidget, moved);
 }
 
-TEST_F(NativeEditsTest, DropsKeepToTheRulesOfTheField)
+TEST_F(NativeEditsTest, DropsOnTheReadOnlyFieldAreRefused)
 {
-    // Into the read-only field: refused, and the text stays where it was dragged from.
+    // Refused, and the text stays where it was dragged from.
     frame->before->ChangeValue("ABC5");
     Start(frame->hex, "12345678", 0, 0);
     ASSERT_TRUE(FocusAndWait(frame->before));
@@ -481,8 +491,11 @@ TEST_F(NativeEditsTest, DropsKeepToTheRulesOfTheField)
     EXPECT_TRUE(WaitFor([this] { return frame->hex->bells == 1; }));
     EXPECT_EQ(frame->hex->GetValue(), "12  34  56  78");
     EXPECT_EQ(frame->before->GetValue(), "ABC5");
+}
 
-    // Into an editable masked field: as if typed where it is dropped.
+TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
+{
+    frame->before->ChangeValue("ABC5");
     Start(frame->date, "", 0, 0);
     ASSERT_TRUE(FocusAndWait(frame->before));
     frame->before->SetSelection(0, 4);
