@@ -265,13 +265,21 @@ long MaskModel::InsertCharAt(long pos, int ch)
     return -1;
 }
 
+bool MaskModel::HasEditableIn(long from, long to) const
+{
+    return NextEditablePosition(from) < to;
+}
+
+long MaskModel::DeleteSelection(long from, long to)
+{
+    DeleteRange(from, to);
+    return NextEditablePosition(from);
+}
+
 long MaskModel::DeleteForward(long from, long to)
 {
-    if (from != to && NextEditablePosition(from) < to)
-    {
-        DeleteRange(from, to);
-        return NextEditablePosition(from);
-    }
+    if (from != to && HasEditableIn(from, to))
+        return DeleteSelection(from, to);
     const long at = NextEditablePosition(to);
     if (at >= GetCount())
         return -1;
@@ -283,11 +291,8 @@ long MaskModel::DeleteForward(long from, long to)
 
 long MaskModel::DeleteBackward(long from, long to)
 {
-    if (from != to && NextEditablePosition(from) < to)
-    {
-        DeleteRange(from, to);
-        return NextEditablePosition(from);
-    }
+    if (from != to && HasEditableIn(from, to))
+        return DeleteSelection(from, to);
     const long at = LastEditableBefore(from);
     if (at < 0)
         return -1;

@@ -196,11 +196,6 @@ void wxMaskedTextCtrl::OnMaskFieldsTidied()
     UpdateDisplay(-1);
 }
 
-bool wxMaskedTextCtrl::HasEditableIn(long from, long to) const
-{
-    return m_model.NextEditablePosition(from) < to;
-}
-
 void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     if (!m_model.HasElements())
@@ -260,7 +255,7 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
 {
     // On a fixed position, or over fixed positions only, the caret moves on to the next editable
     // one.
-    if (from == to ? !m_model.IsEditablePosition(from) : !HasEditableIn(from, to))
+    if (from == to ? !m_model.IsEditablePosition(from) : !m_model.HasEditableIn(from, to))
     {
         MoveCaret(from);
         return false;
@@ -357,7 +352,7 @@ bool wxMaskedTextCtrl::PasteNativeText(long at, const wxString& text)
 
 void wxMaskedTextCtrl::DeleteNativeRange(long from, long to)
 {
-    if (m_readOnly || !HasEditableIn(from, to))
+    if (m_readOnly || !m_model.HasEditableIn(from, to))
         return;
     m_model.DeleteRange(from, to);
     UpdateDisplay(from);

@@ -73,7 +73,6 @@ private:
     virtual bool OffersNativeCommand(NativeCommand command) const wxOVERRIDE;
     virtual void OnNativeFocusGrab() wxOVERRIDE;
 
-    bool HasEditableIn(long from, long to) const;
     void DeleteForward(long from, long to);
     void DeleteBackward(long from, long to);
     // Types one character at the selection, as a key would; false when it is refused.

@@ -75,6 +75,8 @@ public:
     long PrevEditablePosition(long pos) const;
     // The last editable position before pos, or -1 when there is none.
     long LastEditableBefore(long pos) const;
+    // Whether [from, to) holds an editable position.
+    bool HasEditableIn(long from, long to) const;
 
     // Values and editing.
 
@@ -122,6 +124,8 @@ private:
     void MarkChanged();
     void AppendElement(MaskElementType type, MaskDateField field, unsigned char ch);
     bool IsEmptyElement(const wxMaskData& element) const;
+    // Deletes a selection that holds editable positions; returns where the caret belongs.
+    long DeleteSelection(long from, long to);
     // Lays the value into the editable ones of these elements; false when a character was
     // dropped.
     bool FillEditable(std::vector<wxMaskData>& elements, const wxString& value) const;
