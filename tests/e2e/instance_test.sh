@@ -11,7 +11,11 @@ need_accessibility "$@"
 use_scratch_home
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'end_own_processes; rm -rf "$HOME" "$XDG_RUNTIME_DIR"' EXIT
+# The other users' homes, made as root where the user nobody can reach them (the scratch home
+# is private), and removed with the rest however the test ends.
+others=$(mktemp -d)
+chmod 755 "$others"
+trap 'end_own_processes; rm -rf "$HOME" "$XDG_RUNTIME_DIR" "$others"' EXIT
 login=$(id -un)
 lock=$XDG_RUNTIME_DIR/Radixmorph-$login
 
@@ -141,15 +145,15 @@ rm -f "$HOME/Radixmorph-$login"
 # both run. Starting a copy as another user needs root.
 if can_start_other_user; then
     start_first
-    start_as_other_user "$program" "$(mktemp -d)" writable
+    start_as_other_user "$program" "$others/home" writable
     wait_for_windows Radixmorph 2 >/dev/null
     stop_other_user
     close_window "$first_window"
     wait_for_exit "$first"
     echo "runs: another user at the same time"
 
-    nowhere=$(mktemp -d)
-    mkdir -m 755 "$nowhere/runtime"
+    nowhere=$others/nowhere
+    mkdir -m 755 "$nowhere" "$nowhere/runtime"
     start_as_other_user "$program" "$nowhere/home" readonly XDG_RUNTIME_DIR="$nowhere/runtime"
     dialog=$(wait_for_windows Radixmorph)
     [ -z "$(windows_titled "Radixmorph Error")" ] || fail "an unwritable home was reported"

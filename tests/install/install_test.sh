@@ -77,8 +77,9 @@ contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/radixmorph.desktop' <<<"$contents" || fail "no desktop entry"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "the package is not in the section math"
 
-# Debian's own checks find nothing to warn about, let alone an error.
-lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+# Debian's own checks find nothing to warn about, let alone an error. Lintian leaves a database
+# file of its own in the temporary folder, so it gets this test's scratch folder as that.
+TMPDIR=$scratch lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
 if grep -E '^(E|W): ' "$scratch/lintian.log"; then
     fail "lintian reports errors or warnings"
 fi
