@@ -161,7 +161,6 @@ if can_start_other_user; then
     wait "$other_session" || fail "with nowhere to lock, the program ended with status $?"
     other_pid=
     stop_other_user
-    rm -rf "$nowhere"
     echo "runs: no writable runtime folder or home"
 else
     echo "skipped the other users' starts: they need root"
