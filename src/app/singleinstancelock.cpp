@@ -1,16 +1,19 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        singleinstancelock.cpp
-// Purpose:     SingleInstanceLock: an fcntl-locked file in the runtime or home folder.
+// Purpose:     SingleInstanceLock: fcntl-locked files in the home and runtime folders.
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "singleinstancelock.h"
 
-#include <wx/filefn.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,33 +34,89 @@ wxString RuntimeFolder()
     return wxString::FromUTF8(folder);
 }
 
+// 64-bit FNV-1a: two different names share a value by accident about once in 2^64.
+std::uint64_t Fnv1a(const std::string& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : bytes)
+    {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// Where a cut after `length` bytes would not split a UTF-8 character.
+size_t CharacterBoundary(const std::string& bytes, size_t length)
+{
+    while (length > 0 && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
 } // namespace
 
 SingleInstanceLock::~SingleInstanceLock()
 {
-    if (m_fd >= 0)
-        close(m_fd);
+    ReleaseAll();
+}
+
+wxString SingleInstanceLock::FileNameFor(const wxString& name)
+{
+    const std::string bytes(name.utf8_str());
+    if (bytes.size() <= NAME_MAX && bytes.find('/') == std::string::npos)
+        return name;
+    // What is left of the name stays readable; the hash of all of it tells apart two names that
+    // agree as far as the cut.
+    const wxString suffix =
+        wxString::Format("-%016llx", static_cast<unsigned long long>(Fnv1a(bytes)));
+    std::string kept = bytes.substr(
+        0, CharacterBoundary(bytes, std::min<size_t>(bytes.size(), NAME_MAX - suffix.length())));
+    for (char& byte : kept)
+    {
+        if (byte == '/')
+            byte = '_';
+    }
+    return wxString::FromUTF8(kept) + suffix;
 }
 
 bool SingleInstanceLock::Create(const wxString& name)
 {
-    for (const wxString& folder : {RuntimeFolder(), wxGetHomeDir()})
+    const wxString fileName = FileNameFor(name);
+    bool placed = false;
+    // The home folder first: a start that finds it held is refused before it takes anything in
+    // a runtime folder, so two starts racing with different environments can never refuse each
+    // other.
+    for (const wxString& folder : {wxGetHomeDir(), RuntimeFolder()})
     {
         if (folder.empty())
             continue;
-        const Outcome outcome = TryFolder(folder, name);
+        const Outcome outcome = TryFolder(folder, fileName);
         if (outcome == Outcome::Unusable)
             continue;
-        m_anotherRunning = outcome == Outcome::HeldByAnother;
-        return true;
+        placed = true;
+        if (outcome == Outcome::HeldByAnother)
+        {
+            m_anotherRunning = true;
+            // A refused start holds nothing while its message is shown.
+            ReleaseAll();
+            return true;
+        }
     }
-    return false;
+    return placed;
+}
+
+void SingleInstanceLock::ReleaseAll()
+{
+    for (int fd : m_fds)
+        close(fd);
+    m_fds.clear();
 }
 
 SingleInstanceLock::Outcome SingleInstanceLock::TryFolder(const wxString& folder,
-                                                          const wxString& name)
+                                                          const wxString& fileName)
 {
-    const wxString path = folder + "/" + name;
+    const wxString path = folder + "/" + fileName;
     // The file is opened, never replaced or removed: two copies starting at once open the same
     // file, and the lock on it lets exactly one of them in. Removing it at the end would let a
     // third copy lock a new file while a second still holds the old one.
@@ -75,20 +134,16 @@ SingleInstanceLock::Outcome SingleInstanceLock::TryFolder(const wxString& folder
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     // A process's fcntl locks go when it closes any descriptor of the file; this process opens
-    // the file once and keeps the descriptor to its end.
+    // each file once and keeps the descriptor to its end.
     if (fcntl(fd, F_SETLK, &whole) == 0)
     {
-        m_fd = fd;
-        m_path = path;
+        m_fds.push_back(fd);
         return Outcome::Taken;
     }
     const int error = errno;
     close(fd);
     if (error == EACCES || error == EAGAIN)
-    {
-        m_path = path;
         return Outcome::HeldByAnother;
-    }
-    // Locks are not supported there (some network file systems): try the next place.
+    // Locks are not supported there (some network file systems): the other place decides.
     return Outcome::Unusable;
 }

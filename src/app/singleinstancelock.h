@@ -8,12 +8,14 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 // Takes the place of the toolkit's wxSingleInstanceChecker, with the same two calls. That checker
 // keeps a file in the home folder and trusts the process id written into it: a file left behind
 // by a killed copy (or holding a reused id) refuses every later start, and an empty one, seen
-// while its owner has not yet written, lets a second copy in. Here the answer comes from an fcntl
-// lock on the file, which the kernel holds for a live process only and drops however the process
-// ends; what the file contains, and whether an old one is left over, does not matter.
+// while its owner has not yet written, lets a second copy in. Here the answer comes from fcntl
+// locks, which the kernel holds for a live process only and drops however the process ends;
+// what the files contain, and whether old ones are left over, does not matter.
 class SingleInstanceLock
 {
 public:
@@ -22,15 +24,22 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // Takes the lock of that name, in the user's runtime folder where the desktop provides one
-    // ($XDG_RUNTIME_DIR: private to the user and emptied at logout), else in the home folder.
-    // Returns false when no lock file can be made in either; then no other instance is reported.
+    // Takes the lock of that name in the home folder, and in the user's runtime folder as well
+    // where the desktop provides one ($XDG_RUNTIME_DIR: private to the user and emptied at
+    // logout). Another instance runs when either is held. Every start takes the home folder's
+    // lock whatever its environment says of a runtime folder, and takes it first, so two starts
+    // with one home always meet there; the runtime folder's lock still guards the starts that
+    // share it where the home folder cannot hold a lock (read-only, or a network file system
+    // without locks). Returns false when no lock file can be made anywhere; then no other
+    // instance is reported.
     bool Create(const wxString& name);
 
     bool IsAnotherRunning() const { return m_anotherRunning; }
 
-    // Where the lock file is, once Create has found a place for it.
-    const wxString& GetPath() const { return m_path; }
+    // The file name that the lock of that name takes: the name itself where it is a valid file
+    // name, else a shortened form that ends in a hash of the whole name, so that a login too
+    // long for a file name, or one holding '/', still gets a lock of its own.
+    static wxString FileNameFor(const wxString& name);
 
 private:
     enum class Outcome
@@ -39,11 +48,11 @@ private:
         Taken,
         HeldByAnother
     };
-    Outcome TryFolder(const wxString& folder, const wxString& name);
+    Outcome TryFolder(const wxString& folder, const wxString& fileName);
+    void ReleaseAll();
 
-    int m_fd = -1;
+    std::vector<int> m_fds;
     bool m_anotherRunning = false;
-    wxString m_path;
 };
 
 #endif // RADIXMORPH_SINGLEINSTANCELOCK_H

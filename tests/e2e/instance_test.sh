@@ -4,6 +4,7 @@
 # with the message. A normal end and an end by signal are both clean and leave no lock behind.
 set -euo pipefail
 program=$1
+login_shim=$2
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
@@ -17,12 +18,18 @@ others=$(mktemp -d)
 chmod 755 "$others"
 trap 'end_own_processes; rm -rf "$HOME" "$XDG_RUNTIME_DIR" "$others"' EXIT
 login=$(id -un)
-lock=$XDG_RUNTIME_DIR/Radixmorph-$login
+# Every start takes the lock in the home folder first, and in the runtime folder as well.
+lock=$HOME/Radixmorph-$login
+runtime_lock=$XDG_RUNTIME_DIR/Radixmorph-$login
+
+# Each of these starts the program with the environment changed by any arguments given, as env
+# takes them (VAR=value, -u VAR); env becomes the program, so $! is the program's id.
 
 # Starts the program and checks that it runs: its dialog comes, and closing it ends it with 0.
 expect_runs() {
     local what=$1
-    "$program" &
+    shift
+    env "$@" "$program" &
     local started=$!
     local dialog
     dialog=$(wait_for_windows Radixmorph) || fail "$what: no dialog"
@@ -37,7 +44,8 @@ expect_runs() {
 # with the message, no second dialog, and a non-zero status once the box is closed.
 expect_refused() {
     local what=$1
-    "$program" &
+    shift
+    env "$@" "$program" &
     local started=$!
     local error
     error=$(wait_for_windows "Radixmorph Error") || fail "$what: not refused"
@@ -51,15 +59,21 @@ expect_refused() {
 
 # Starts a copy that stays running; sets first and first_window.
 start_first() {
-    "$program" &
+    env "$@" "$program" &
     first=$!
     first_window=$(wait_for_windows Radixmorph)
+}
+
+stop_first() {
+    close_window "$first_window"
+    wait_for_exit "$first"
 }
 
 # A copy that ends by signal $1 leaves its lock file behind, but not its lock.
 for signal in KILL TERM HUP INT; do
     start_first
-    [ -f "$lock" ] || fail "no lock file in the runtime folder"
+    [ -f "$lock" ] || fail "no lock file in the home folder"
+    [ -f "$runtime_lock" ] || fail "no lock file in the runtime folder"
     expect_refused "a second start while the first runs (before SIG$signal)"
     kill -"$signal" "$first"
     wait_for_exit "$first"
@@ -130,16 +144,57 @@ for when in delay_exit delay_enter; do
     echo "runs once: a first copy slowed by $when"
 done
 
-# Without a runtime folder the lock lives in the home folder, and guards just the same.
-(
-    unset XDG_RUNTIME_DIR
-    start_first
-    [ -f "$HOME/Radixmorph-$login" ] || fail "no lock file in the home folder"
-    expect_refused "a second start with the lock in the home folder"
-    close_window "$first_window"
-    wait_for_exit "$first"
+# Two starts with one home always meet, whatever their environments say of the runtime folder:
+# one with it and one without, in both orders, and one whose runtime folder fails the checks (not
+# private to the user) beside one whose folder passes.
+shared=$(mktemp -d "$XDG_RUNTIME_DIR/shared.XXXXXX")
+chmod 755 "$shared"
+declare -A runtime_setting=(
+    [with]="XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+    [without]="-u XDG_RUNTIME_DIR"
+    [failing]="XDG_RUNTIME_DIR=$shared"
 )
-rm -f "$HOME/Radixmorph-$login"
+for pair in with:without without:with failing:with with:failing without:failing; do
+    first_setting=${pair%:*}
+    second_setting=${pair#*:}
+    # shellcheck disable=SC2086
+    start_first ${runtime_setting[$first_setting]}
+    # shellcheck disable=SC2086
+    expect_refused "a start $second_setting the runtime folder beside one $first_setting it" \
+        ${runtime_setting[$second_setting]}
+    stop_first
+done
+[ -z "$(ls -A "$shared")" ] || fail "a lock file in a runtime folder that fails the checks"
+rm -rf "$shared"
+
+# Logins that are no valid file name, too long for one or holding '/', still get a lock of their
+# own, with a name the folder can hold. The sanitizers' runtime is told that a preloaded library
+# comes before it on purpose.
+long_login=$(printf 'l%.0s' $(seq 250))
+for odd_login in "$long_login" "ou=people/uid=$login"; do
+    as_odd=(LD_PRELOAD="$login_shim" RADIXMORPH_TEST_LOGIN="$odd_login"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    start_first "${as_odd[@]}"
+    expect_refused "a second start under the login '${odd_login:0:20}...'" "${as_odd[@]}"
+    stop_first
+    # The ordinary login's lock is another one: a copy under it runs beside the odd one.
+    start_first "${as_odd[@]}"
+    "$program" &
+    ordinary=$!
+    wait_for_windows Radixmorph 2 >/dev/null
+    [ -z "$(windows_titled "Radixmorph Error")" ] || fail "the ordinary login was refused"
+    kill -TERM "$ordinary"
+    wait_for_exit "$ordinary"
+    stop_first
+    echo "runs: the ordinary login beside the login '${odd_login:0:20}...'"
+    for folder in "$HOME" "$XDG_RUNTIME_DIR"; do
+        odd_files=$(find "$folder" -maxdepth 1 -name 'Radixmorph-*' ! -name "Radixmorph-$login")
+        [ "$(printf '%s' "$odd_files" | grep -c .)" -eq 1 ] ||
+            fail "login '${odd_login:0:20}...': expected one lock file of its own in $folder, have: $odd_files"
+        [ "$(basename "$odd_files" | wc -c)" -le 256 ] || fail "a lock file name over 255 bytes"
+        rm -f "$odd_files"
+    done
+done
 
 # Another user at the same time, and a user whose runtime folder and home both refuse the lock:
 # both run. Starting a copy as another user needs root.
@@ -148,8 +203,7 @@ if can_start_other_user; then
     start_as_other_user "$program" "$others/home" writable
     wait_for_windows Radixmorph 2 >/dev/null
     stop_other_user
-    close_window "$first_window"
-    wait_for_exit "$first"
+    stop_first
     echo "runs: another user at the same time"
 
     nowhere=$others/nowhere
