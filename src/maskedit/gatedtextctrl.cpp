@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -28,30 +29,63 @@ struct PendingPaste
     long at; // where the middle button was pressed, or -1 for the caret
 };
 
+// The shortcut modifiers of a key's state, as ShortcutModifiers reports them.
+int ShortcutModifiersOf(unsigned state)
+{
+    GdkModifierType modifiers = static_cast<GdkModifierType>(state);
+    // X reports Super, Hyper and Meta as the real modifiers they sit on (Mod4, ...).
+    gdk_keymap_add_virtual_modifiers(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                     &modifiers);
+    int shortcut = 0;
+    if (modifiers & GDK_CONTROL_MASK)
+        shortcut |= wxMOD_CONTROL;
+    if (modifiers & GDK_MOD1_MASK)
+        shortcut |= wxMOD_ALT;
+    if (modifiers & (GDK_SUPER_MASK | GDK_HYPER_MASK | GDK_META_MASK))
+        shortcut |= wxMOD_META;
+    return shortcut;
+}
+
 } // namespace
 
-GatedTextCtrl::OwnEdit::OwnEdit(GatedTextCtrl& ctrl) : m_ctrl(ctrl)
+GatedTextCtrl::OwnEdit::OwnEdit(GatedTextCtrl& ctrl) : m_ctrl(ctrl), m_keyEvent(ctrl.m_imKeyEvent)
 {
     ++m_ctrl.m_ownEdits;
-    // What GTK began or refused before refers to a text that is now the program's.
-    m_ctrl.m_hasHeldDeletion = false;
-    m_ctrl.m_hasKeptSelection = false;
+    // The toolkit makes character events of whatever is inserted while a key is with the input
+    // method; what the control writes itself then is no key's character.
+    m_ctrl.m_imKeyEvent = nullptr;
 }
 
 GatedTextCtrl::OwnEdit::~OwnEdit()
 {
+    m_ctrl.m_imKeyEvent = m_keyEvent;
     --m_ctrl.m_ownEdits;
+}
+
+GatedTextCtrl::EditScope::EditScope(GatedTextCtrl& ctrl) : m_ctrl(ctrl)
+{
+    g_object_ref(m_ctrl.Entry());
+    g_object_freeze_notify(G_OBJECT(m_ctrl.Entry()));
+}
+
+GatedTextCtrl::EditScope::~EditScope()
+{
+    g_object_thaw_notify(G_OBJECT(m_ctrl.Entry()));
+    g_object_unref(m_ctrl.Entry());
 }
 
 GatedTextCtrl::~GatedTextCtrl()
 {
-    if (m_dispatchEndSource)
-        g_source_remove(m_dispatchEndSource);
-    if (m_insertionHook)
-        g_signal_remove_emission_hook(g_signal_lookup("insert-text", GTK_TYPE_EDITABLE),
-                                      m_insertionHook);
     if (GtkWidget* entry = Entry())
         g_signal_handlers_disconnect_by_data(entry, this);
+    if (m_preedit)
+        gtk_widget_destroy(m_preedit);
+    if (m_inputMethod)
+    {
+        g_signal_handlers_disconnect_by_data(m_inputMethod, this);
+        gtk_im_context_set_client_window(m_inputMethod, nullptr);
+        g_object_unref(m_inputMethod);
+    }
 }
 
 bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value,
@@ -60,25 +94,60 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
     if (!wxTextCtrl::Create(parent, id, value, pos, size, style, wxDefaultValidator, "text"))
         return false;
     GtkWidget* entry = Entry();
-    // Connected after the toolkit's own handlers, which turn typed text into character events
-    // and clipboard signals into clipboard events: what the control's event handlers take does
-    // not come here, the rest does.
+    // Connected after the toolkit's own handlers, which turn clipboard signals into clipboard
+    // events; each of these stops GTK's own handling and decides the edit at once.
     g_signal_connect(entry, "insert-text", G_CALLBACK(OnInsertText), this);
     g_signal_connect(entry, "delete-text", G_CALLBACK(OnDeleteText), this);
+    g_signal_connect(entry, "delete-from-cursor", G_CALLBACK(OnDeleteFromCursor), this);
+    g_signal_connect(entry, "backspace", G_CALLBACK(OnBackspace), this);
+    g_signal_connect(entry, "cut-clipboard", G_CALLBACK(OnCutClipboard), this);
     g_signal_connect(entry, "paste-clipboard", G_CALLBACK(OnPasteClipboard), this);
     g_signal_connect(entry, "button-press-event", G_CALLBACK(OnButtonPress), this);
     g_signal_connect(entry, "drag-data-received", G_CALLBACK(OnDragDataReceived), this);
+    g_signal_connect(entry, "drag-data-delete", G_CALLBACK(OnDragDataDelete), this);
     g_signal_connect(entry, "populate-popup", G_CALLBACK(OnPopulatePopup), this);
     g_signal_connect_after(entry, "grab-focus", G_CALLBACK(OnGrabFocus), this);
-    // The toolkit stops an insertion whose character its key handler took, before the handler
-    // above ever sees it; the hook sees every insertion start.
-    m_insertionHook = g_signal_add_emission_hook(g_signal_lookup("insert-text", GTK_TYPE_EDITABLE),
-                                                 0, OnInsertionStarts, this, nullptr);
     // Neither control can take an emoji: no chooser, no menu item for one.
     gtk_entry_set_input_hints(
         GTK_ENTRY(entry), static_cast<GtkInputHints>(gtk_entry_get_input_hints(GTK_ENTRY(entry)) |
                                                      GTK_INPUT_HINT_NO_EMOJI));
+    ConnectInputMethod();
     return true;
+}
+
+// GTK's entry replaces the selection by what its input method commits in steps of its own: it
+// deletes the selection, inserts the text, and then puts the caret after it, which collapses the
+// selection even when the insertion was refused (design finding 19). So keys go to an input
+// method of the control's own first, and what it commits is decided before the entry does
+// anything. The entry keeps its own input method for the keys this one does not take, which are
+// no text; the simple one, so that it never starts a composition of its own.
+void GatedTextCtrl::ConnectInputMethod()
+{
+    GtkWidget* entry = Entry();
+    g_object_set(entry, "im-module", "gtk-im-context-simple", nullptr);
+    m_inputMethod = gtk_im_multicontext_new();
+    g_object_set(m_inputMethod, "input-hints", gtk_entry_get_input_hints(GTK_ENTRY(entry)),
+                 "input-purpose", gtk_entry_get_input_purpose(GTK_ENTRY(entry)), nullptr);
+    g_signal_connect(m_inputMethod, "commit", G_CALLBACK(OnCommit), this);
+    g_signal_connect(m_inputMethod, "preedit-changed", G_CALLBACK(OnPreeditChanged), this);
+    g_signal_connect(m_inputMethod, "retrieve-surrounding", G_CALLBACK(OnRetrieveSurrounding),
+                     this);
+    g_signal_connect(m_inputMethod, "delete-surrounding", G_CALLBACK(OnDeleteSurrounding), this);
+    g_signal_connect(entry, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+    g_signal_connect(entry, "focus-out-event", G_CALLBACK(OnFocusOut), this);
+    g_signal_connect(entry, "key-release-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* event, GatedTextCtrl* ctrl) -> gboolean
+                                {
+                                    // Some compositions end when a modifier is let go.
+                                    return ctrl->DecidesNativeEdits() &&
+                                           gtk_im_context_filter_keypress(ctrl->m_inputMethod,
+                                                                          event);
+                                }),
+                     this);
+    g_signal_connect_after(entry, "realize", G_CALLBACK(OnRealize), this);
+    g_signal_connect(entry, "unrealize", G_CALLBACK(OnUnrealize), this);
+    if (gtk_widget_get_realized(entry))
+        OnRealize(entry, this);
 }
 
 void GatedTextCtrl::DoSetValue(const wxString& value, int flags)
@@ -99,27 +168,81 @@ void GatedTextCtrl::Remove(long from, long to)
     wxTextCtrl::Remove(from, to);
 }
 
+int GatedTextCtrl::GTKIMFilterKeypress(GdkEventKey* event) const
+{
+    GtkWidget* entry = Entry();
+    if (!DecidesNativeEdits() || !gtk_editable_get_editable(GTK_EDITABLE(entry)))
+        return wxTextCtrl::GTKIMFilterKeypress(event);
+    // As the toolkit's own filtering does, so that it can merge the key's text events.
+    GTKEntryOnKeypress(entry);
+    m_filteringKey = true;
+    m_keyIsShortcut = ShortcutModifiersOf(event->state) != 0;
+    const gboolean taken = gtk_im_context_filter_keypress(m_inputMethod, event);
+    m_filteringKey = false;
+    return taken;
+}
+
 GtkWidget* GatedTextCtrl::Entry() const
 {
     return static_cast<GtkWidget*>(GetHandle());
 }
 
-void GatedTextCtrl::KeepSelection()
+void GatedTextCtrl::ShowText(const wxString& text)
 {
-    // GTK's own two ends, so that a selection made leftwards comes back with its caret on the left.
-    gint bound = 0, cursor = 0;
-    g_object_get(Entry(), "selection-bound", &bound, "cursor-position", &cursor, nullptr);
-    if (bound == cursor)
-        return;
-    m_hasKeptSelection = true;
-    m_keptBound = bound;
-    m_keptCursor = cursor;
-    EndOfDispatchSoon();
+    const wxString shown = GetValue();
+    if (shown != text)
+    {
+        const OwnEdit own(*this);
+        // One notification for the whole write, below, whatever GTK reports of its steps.
+        const EventsSuppressor quiet(this);
+        const size_t common = std::min(shown.length(), text.length());
+        size_t prefix = 0;
+        while (prefix < common && shown[prefix] == text[prefix])
+            ++prefix;
+        size_t suffix = 0;
+        while (suffix < common - prefix &&
+               shown[shown.length() - 1 - suffix] == text[text.length() - 1 - suffix])
+            ++suffix;
+        GtkEditable* editable = GTK_EDITABLE(Entry());
+        if (prefix + suffix < shown.length())
+            gtk_editable_delete_text(editable, static_cast<int>(prefix),
+                                     static_cast<int>(shown.length() - suffix));
+        if (prefix + suffix < text.length())
+        {
+            const wxString changed = text.substr(prefix, text.length() - suffix - prefix);
+            const wxScopedCharBuffer bytes = changed.utf8_str();
+            int position = static_cast<int>(prefix);
+            gtk_editable_insert_text(editable, bytes.data(), static_cast<int>(bytes.length()),
+                                     &position);
+        }
+    }
+    SendTextUpdatedEvent();
 }
 
 void GatedTextCtrl::ShowOverwriteCaret(bool overwrite)
 {
     gtk_entry_set_overwrite_mode(GTK_ENTRY(Entry()), overwrite);
+}
+
+bool GatedTextCtrl::IsOverwriting() const
+{
+    return gtk_entry_get_overwrite_mode(GTK_ENTRY(Entry()));
+}
+
+int GatedTextCtrl::ShortcutModifiers(const wxKeyEvent& event)
+{
+    int shortcut = event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_META);
+    // The toolkit's key event does not tell Super or Hyper; the key GTK is handling does.
+    GdkModifierType state;
+    if (gtk_get_current_event_state(&state))
+        shortcut |= ShortcutModifiersOf(state);
+    return shortcut;
+}
+
+void GatedTextCtrl::SetInputPurposeDigits()
+{
+    gtk_entry_set_input_purpose(GTK_ENTRY(Entry()), GTK_INPUT_PURPOSE_DIGITS);
+    g_object_set(m_inputMethod, "input-purpose", GTK_INPUT_PURPOSE_DIGITS, nullptr);
 }
 
 // The text position under a point of the entry, as GTK finds it for a click or a drop.
@@ -138,11 +261,134 @@ long GatedTextCtrl::PositionAtX(int widgetX) const
     return g_utf8_pointer_to_offset(text, text + byte) + trailing;
 }
 
+// Where the caret stands at that position, from the entry's left edge.
+int GatedTextCtrl::XOfPosition(long pos) const
+{
+    GtkEntry* entry = GTK_ENTRY(Entry());
+    int layoutX = 0;
+    gtk_entry_get_layout_offsets(entry, &layoutX, nullptr);
+    const char* text = gtk_entry_get_text(entry);
+    const int byte = static_cast<int>(g_utf8_offset_to_pointer(text, pos) - text);
+    PangoRectangle caret;
+    pango_layout_index_to_pos(gtk_entry_get_layout(entry),
+                              gtk_entry_text_index_to_layout_index(entry, byte), &caret);
+    return layoutX + PANGO_PIXELS(caret.x);
+}
+
+// GTK's own steps through the text, from the layout's character attributes: by cursor positions
+// (a character with its combining marks is one), and from word to word.
+long GatedTextCtrl::MoveByCharacters(long pos, int count) const
+{
+    int attributeCount = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(
+        gtk_entry_get_layout(GTK_ENTRY(Entry())), &attributeCount);
+    const long length = GetLastPosition();
+    for (; count > 0 && pos < length; --count)
+    {
+        do
+            ++pos;
+        while (pos < length && !attributes[pos].is_cursor_position);
+    }
+    for (; count < 0 && pos > 0; ++count)
+    {
+        do
+            --pos;
+        while (pos > 0 && !attributes[pos].is_cursor_position);
+    }
+    return pos;
+}
+
+long GatedTextCtrl::MoveByWords(long pos, int count) const
+{
+    int attributeCount = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(
+        gtk_entry_get_layout(GTK_ENTRY(Entry())), &attributeCount);
+    const long length = GetLastPosition();
+    for (; count > 0 && pos < length; --count)
+    {
+        ++pos;
+        while (pos < attributeCount - 1 && !attributes[pos].is_word_end)
+            ++pos;
+    }
+    for (; count < 0 && pos > 0; ++count)
+    {
+        --pos;
+        while (pos > 0 && !attributes[pos].is_word_start)
+            --pos;
+    }
+    return std::min(pos, length);
+}
+
+void GatedTextCtrl::RangeToDelete(int type, int count, long* from, long* to) const
+{
+    const long caret = GetInsertionPoint();
+    const long length = GetLastPosition();
+    *from = *to = caret;
+    switch (static_cast<GtkDeleteType>(type))
+    {
+    case GTK_DELETE_CHARS:
+        *from = std::min(caret, MoveByCharacters(caret, count));
+        *to = std::max(caret, MoveByCharacters(caret, count));
+        break;
+    case GTK_DELETE_WORDS:
+        // From the start of the word the caret is in (or the next one) or to the end of the
+        // word it is in (or the one before), then on word by word.
+        if (count < 0)
+            *to = MoveByWords(MoveByWords(caret, -1), 1);
+        else if (count > 0)
+            *from = MoveByWords(MoveByWords(caret, 1), -1);
+        // fall through
+    case GTK_DELETE_WORD_ENDS:
+        if (count < 0)
+            *from = MoveByWords(*from, count);
+        else
+            *to = MoveByWords(*to, count);
+        break;
+    case GTK_DELETE_DISPLAY_LINE_ENDS:
+    case GTK_DELETE_PARAGRAPH_ENDS:
+        if (count < 0)
+            *from = 0;
+        else
+            *to = length;
+        break;
+    case GTK_DELETE_DISPLAY_LINES:
+    case GTK_DELETE_PARAGRAPHS:
+        *from = 0;
+        *to = length;
+        break;
+    case GTK_DELETE_WHITESPACE:
+    {
+        int attributeCount = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(
+            gtk_entry_get_layout(GTK_ENTRY(Entry())), &attributeCount);
+        while (*from > 0 && attributes[*from - 1].is_white)
+            --*from;
+        while (*to < std::min<long>(attributeCount, length) && attributes[*to].is_white)
+            ++*to;
+        break;
+    }
+    }
+}
+
 void GatedTextCtrl::RangeForPaste(long at, long* from, long* to) const
 {
     GetSelection(from, to);
     if (at >= 0 && (at < *from || at > *to))
         *from = *to = at;
+}
+
+size_t GatedTextCtrl::Apply(const NativeEdit& edit)
+{
+    const EditScope scope(*this);
+    return ApplyNativeEdit(edit);
+}
+
+void GatedTextCtrl::ApplyToSelection(NativeEdit::Route route)
+{
+    long from, to;
+    GetSelection(&from, &to);
+    if (from != to)
+        Apply(NativeEdit{route, from, to, wxString()});
 }
 
 void GatedTextCtrl::RequestPaste(GtkClipboard* clipboard, long at)
@@ -154,30 +400,32 @@ void GatedTextCtrl::RequestPaste(GtkClipboard* clipboard, long at)
             PendingPaste* paste = static_cast<PendingPaste*>(data);
             GatedTextCtrl* ctrl = static_cast<GatedTextCtrl*>(paste->ctrl.get());
             if (ctrl && text)
-                ctrl->PasteNativeText(paste->at, wxString::FromUTF8(text));
+            {
+                long from, to;
+                ctrl->RangeForPaste(paste->at, &from, &to);
+                ctrl->Apply(
+                    NativeEdit{NativeEdit::Route::Pasted, from, to, wxString::FromUTF8(text)});
+            }
             delete paste;
         },
         new PendingPaste{this, at});
 }
 
-void GatedTextCtrl::EndOfDispatchSoon()
-{
-    // Before any further event and before the repaint, once GTK has finished what it is doing.
-    if (!m_dispatchEndSource)
-        m_dispatchEndSource = g_idle_add_full(G_PRIORITY_HIGH, OnDispatchEnd, this, nullptr);
-}
-
+// Text GTK would insert at a position by itself, through no route named below (a key theme's
+// insert-at-cursor, a screen reader's editing): typed there.
 void GatedTextCtrl::OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
                                  GatedTextCtrl* ctrl)
 {
     if (ctrl->m_ownEdits > 0 || !ctrl->DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(editable, "insert-text");
-    ctrl->TypeNativeText(wxString::FromUTF8(text, length < 0 ? strlen(text) : length));
+    ctrl->Apply(NativeEdit{NativeEdit::Route::Typed, *position, *position,
+                           wxString::FromUTF8(text, length < 0 ? strlen(text) : length)});
     // GTK puts the caret here once the insertion is over.
     *position = ctrl->GetInsertionPoint();
 }
 
+// A deletion through no route named below (a screen reader's editing): deleted as a whole.
 void GatedTextCtrl::OnDeleteText(GtkEditable* editable, int from, int to, GatedTextCtrl* ctrl)
 {
     if (ctrl->m_ownEdits > 0 || !ctrl->DecidesNativeEdits())
@@ -186,21 +434,56 @@ void GatedTextCtrl::OnDeleteText(GtkEditable* editable, int from, int to, GatedT
     const long last = ctrl->GetLastPosition();
     const long end = to < 0 ? last : std::min<long>(to, last);
     const long start = std::min<long>(std::max(from, 0), end);
-    ctrl->m_hasHeldDeletion = true;
-    ctrl->m_heldFrom = start;
-    ctrl->m_heldTo = end;
-    ctrl->EndOfDispatchSoon();
+    if (start < end)
+        ctrl->Apply(NativeEdit{NativeEdit::Route::Deleted, start, end, wxString()});
 }
 
-int GatedTextCtrl::OnInsertionStarts(GSignalInvocationHint*, unsigned count, const GValue* params,
-                                     void* data)
+void GatedTextCtrl::OnDeleteFromCursor(GtkWidget* entry, int type, int count, GatedTextCtrl* ctrl)
 {
-    GatedTextCtrl* ctrl = static_cast<GatedTextCtrl*>(data);
-    // Whoever decides the insertion decides the deletion GTK made just before it.
-    if (count > 0 && g_value_get_object(&params[0]) == G_OBJECT(ctrl->Entry()) &&
-        ctrl->m_ownEdits == 0)
-        ctrl->m_hasHeldDeletion = false;
-    return TRUE;
+    if (!ctrl->DecidesNativeEdits())
+        return;
+    g_signal_stop_emission_by_name(entry, "delete-from-cursor");
+    gtk_im_context_reset(ctrl->m_inputMethod);
+    long from, to;
+    ctrl->GetSelection(&from, &to);
+    // With a selection GTK deletes just that, whatever the binding says.
+    if (from == to)
+        ctrl->RangeToDelete(type, count, &from, &to);
+    if (from == to)
+        return;
+    const bool backwards = count < 0 && to == ctrl->GetInsertionPoint();
+    ctrl->Apply(NativeEdit{backwards ? NativeEdit::Route::DeletedBackward
+                                     : NativeEdit::Route::DeletedForward,
+                           from, to, wxString()});
+}
+
+void GatedTextCtrl::OnBackspace(GtkWidget* entry, GatedTextCtrl* ctrl)
+{
+    if (!ctrl->DecidesNativeEdits())
+        return;
+    g_signal_stop_emission_by_name(entry, "backspace");
+    gtk_im_context_reset(ctrl->m_inputMethod);
+    long from, to;
+    ctrl->GetSelection(&from, &to);
+    if (from == to)
+        from = ctrl->MoveByCharacters(to, -1);
+    if (from < to)
+        ctrl->Apply(NativeEdit{NativeEdit::Route::DeletedBackward, from, to, wxString()});
+}
+
+// Cut copies the selection, as GTK's would, and then deletes it by the control's rules; where
+// the control refuses the deletion, the copy stands.
+void GatedTextCtrl::OnCutClipboard(GtkWidget* entry, GatedTextCtrl* ctrl)
+{
+    if (!ctrl->DecidesNativeEdits())
+        return;
+    g_signal_stop_emission_by_name(entry, "cut-clipboard");
+    long from, to;
+    ctrl->GetSelection(&from, &to);
+    if (from == to)
+        return;
+    g_signal_emit_by_name(entry, "copy-clipboard");
+    ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
 }
 
 void GatedTextCtrl::OnPasteClipboard(GtkWidget* entry, GatedTextCtrl* ctrl)
@@ -238,20 +521,47 @@ void GatedTextCtrl::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context
     if (!ctrl->DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "drag-data-received");
-    gchar* text = reinterpret_cast<gchar*>(gtk_selection_data_get_text(data));
-    bool taken = false;
-    if (text)
+    const bool move = gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE;
+    // GTK lets a drag within the entry start only from its selection, and never drop into it.
+    const bool within = gtk_drag_get_source_widget(context) == entry;
+    gchar* dropped = reinterpret_cast<gchar*>(gtk_selection_data_get_text(data));
+    if (!dropped)
     {
-        taken = ctrl->PasteNativeText(ctrl->PositionAtX(x), wxString::FromUTF8(text));
-        g_free(text);
+        gtk_drag_finish(context, FALSE, FALSE, time);
+        return;
     }
-    // Only text that was taken is removed from where a move took it.
-    gtk_drag_finish(context, taken,
-                    taken && gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE,
-                    time);
+    const wxString text = wxString::FromUTF8(dropped);
+    g_free(dropped);
+    const long at = ctrl->PositionAtX(x);
+    long from, to;
+    size_t taken;
+    if (within && move)
+    {
+        ctrl->GetSelection(&from, &to);
+        taken = ctrl->Apply(NativeEdit{NativeEdit::Route::Moved, from, to, text, at});
+    }
+    else
+    {
+        ctrl->RangeForPaste(at, &from, &to);
+        taken = ctrl->Apply(NativeEdit{NativeEdit::Route::Pasted, from, to, text});
+    }
+    // GTK's finish deletes the whole dragged text from its source, however much was taken: a
+    // move from elsewhere is finished as a move only when all of it was (design finding 20).
+    // A move within the field has deleted its source itself.
+    gtk_drag_finish(context, taken > 0, move && !within && taken == text.length(), time);
 }
 
-void GatedTextCtrl::OnPopulatePopup(GtkWidget*, GtkWidget* menu, GatedTextCtrl* ctrl)
+// The source side of a move: the dragged text, which is the selection, goes by the control's
+// rules.
+void GatedTextCtrl::OnDragDataDelete(GtkWidget* entry, GdkDragContext*, GatedTextCtrl* ctrl)
+{
+    if (!ctrl->DecidesNativeEdits())
+        return;
+    g_signal_stop_emission_by_name(entry, "drag-data-delete");
+    ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
+}
+
+void GatedTextCtrl::OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedTextCtrl* ctrl)
 {
     if (!ctrl->DecidesNativeEdits())
         return;
@@ -263,11 +573,25 @@ void GatedTextCtrl::OnPopulatePopup(GtkWidget*, GtkWidget* menu, GatedTextCtrl* 
             continue;
         bool offered = true;
         if (HasGtkLabel(item, "Cu_t"))
+        {
             offered = ctrl->OffersNativeCommand(NativeCommand::Cut);
+        }
         else if (HasGtkLabel(item, "_Paste"))
+        {
             offered = ctrl->OffersNativeCommand(NativeCommand::Paste);
+        }
         else if (HasGtkLabel(item, "_Delete"))
+        {
             offered = ctrl->OffersNativeCommand(NativeCommand::Delete);
+            // GTK's Delete deletes through no signal of the entry's own: the item is the
+            // intent, and it deletes by the control's rules instead.
+            g_signal_handlers_disconnect_matched(item, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                                 entry);
+            g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem*, GatedTextCtrl* ctrl) {
+                                 ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
+                             }),
+                             ctrl);
+        }
         if (!offered)
             gtk_widget_set_sensitive(item, FALSE);
     }
@@ -279,23 +603,109 @@ void GatedTextCtrl::OnGrabFocus(GtkWidget*, GatedTextCtrl* ctrl)
     ctrl->OnNativeFocusGrab();
 }
 
-int GatedTextCtrl::OnDispatchEnd(void* data)
+int GatedTextCtrl::OnFocusIn(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
 {
-    GatedTextCtrl* ctrl = static_cast<GatedTextCtrl*>(data);
-    ctrl->m_dispatchEndSource = 0;
-    if (ctrl->m_hasHeldDeletion)
+    gtk_im_context_focus_in(ctrl->m_inputMethod);
+    return FALSE;
+}
+
+int GatedTextCtrl::OnFocusOut(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
+{
+    gtk_im_context_focus_out(ctrl->m_inputMethod);
+    gtk_im_context_reset(ctrl->m_inputMethod);
+    return FALSE;
+}
+
+void GatedTextCtrl::OnRealize(GtkWidget* entry, GatedTextCtrl* ctrl)
+{
+    gtk_im_context_set_client_window(ctrl->m_inputMethod, gtk_widget_get_window(entry));
+}
+
+void GatedTextCtrl::OnUnrealize(GtkWidget*, GatedTextCtrl* ctrl)
+{
+    gtk_im_context_set_client_window(ctrl->m_inputMethod, nullptr);
+}
+
+void GatedTextCtrl::OnCommit(GtkIMContext*, const char* text, GatedTextCtrl* ctrl)
+{
+    if (!ctrl->DecidesNativeEdits() || !text || !*text)
+        return;
+    if (ctrl->m_filteringKey)
     {
-        ctrl->m_hasHeldDeletion = false;
-        ctrl->DeleteNativeRange(ctrl->m_heldFrom, ctrl->m_heldTo);
+        // Some input methods commit for keys held with Ctrl or Alt; a shortcut is never text.
+        if (ctrl->m_keyIsShortcut)
+            return;
+        // One key's one character comes to the control's character handler, as the toolkit
+        // sends it; what the handler passes on is typed here, as the entry would type it.
+        if (g_utf8_strlen(text, -1) == 1)
+        {
+            const EditScope scope(*ctrl);
+            if (ctrl->GTKDoInsertTextFromIM(text))
+                return;
+        }
     }
-    if (ctrl->m_hasKeptSelection)
+    long from, to;
+    ctrl->GetSelection(&from, &to);
+    ctrl->Apply(NativeEdit{NativeEdit::Route::Typed, from, to, wxString::FromUTF8(text)});
+}
+
+// The preedit is shown in a small window of its own beside the caret, never inside the text: in
+// a masked field the text is always exactly what the mask shows.
+void GatedTextCtrl::OnPreeditChanged(GtkIMContext*, GatedTextCtrl* ctrl)
+{
+    ctrl->ShowPreedit();
+}
+
+void GatedTextCtrl::ShowPreedit()
+{
+    gchar* preedit = nullptr;
+    gtk_im_context_get_preedit_string(m_inputMethod, &preedit, nullptr, nullptr);
+    const bool composing = preedit && *preedit;
+    if (!composing)
     {
-        ctrl->m_hasKeptSelection = false;
-        gint bound = 0, cursor = 0;
-        g_object_get(ctrl->Entry(), "selection-bound", &bound, "cursor-position", &cursor, nullptr);
-        if (bound != ctrl->m_keptBound || cursor != ctrl->m_keptCursor)
-            gtk_editable_select_region(GTK_EDITABLE(ctrl->Entry()), ctrl->m_keptBound,
-                                       ctrl->m_keptCursor);
+        if (m_preedit)
+            gtk_widget_hide(m_preedit);
+        g_free(preedit);
+        return;
     }
-    return G_SOURCE_REMOVE;
+    GtkWidget* entry = Entry();
+    if (!m_preedit)
+    {
+        m_preedit = gtk_popover_new(entry);
+        gtk_popover_set_modal(GTK_POPOVER(m_preedit), FALSE);
+        gtk_popover_set_position(GTK_POPOVER(m_preedit), GTK_POS_BOTTOM);
+        m_preeditLabel = gtk_label_new(nullptr);
+        gtk_container_add(GTK_CONTAINER(m_preedit), m_preeditLabel);
+        gtk_widget_show(m_preeditLabel);
+    }
+    gtk_label_set_text(GTK_LABEL(m_preeditLabel), preedit);
+    g_free(preedit);
+
+    // Below the caret, where input methods also put their candidates.
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(entry, &allocation);
+    GdkRectangle at = {XOfPosition(GetInsertionPoint()), 0, 1, allocation.height};
+    gtk_popover_set_pointing_to(GTK_POPOVER(m_preedit), &at);
+    GdkRectangle location = {allocation.x + at.x, allocation.y, 1, allocation.height};
+    gtk_im_context_set_cursor_location(m_inputMethod, &location);
+    gtk_widget_show(m_preedit);
+}
+
+int GatedTextCtrl::OnRetrieveSurrounding(GtkIMContext* context, GatedTextCtrl* ctrl)
+{
+    const char* text = gtk_entry_get_text(GTK_ENTRY(ctrl->Entry()));
+    const long caret = ctrl->GetInsertionPoint();
+    gtk_im_context_set_surrounding(context, text, -1,
+                                   static_cast<int>(g_utf8_offset_to_pointer(text, caret) - text));
+    return TRUE;
+}
+
+int GatedTextCtrl::OnDeleteSurrounding(GtkIMContext*, int offset, int count, GatedTextCtrl* ctrl)
+{
+    const long last = ctrl->GetLastPosition();
+    const long from = std::clamp<long>(ctrl->GetInsertionPoint() + offset, 0, last);
+    const long to = std::clamp<long>(from + count, from, last);
+    if (from < to)
+        ctrl->Apply(NativeEdit{NativeEdit::Route::Deleted, from, to, wxString()});
+    return TRUE;
 }

@@ -11,21 +11,58 @@
 
 typedef struct _GtkEditable GtkEditable;
 typedef struct _GtkWidget GtkWidget;
-typedef struct _GtkMenu GtkMenu;
 typedef struct _GtkClipboard GtkClipboard;
 typedef struct _GtkSelectionData GtkSelectionData;
+typedef struct _GtkIMContext GtkIMContext;
 typedef struct _GdkDragContext GdkDragContext;
-typedef union _GdkEvent GdkEvent;
 typedef struct _GdkEventButton GdkEventButton;
-typedef struct _GSignalInvocationHint GSignalInvocationHint;
-typedef struct _GValue GValue;
+typedef struct _GdkEventFocus GdkEventFocus;
+typedef struct _GdkEventKey GdkEventKey;
+
+// An edit GTK's entry would make by itself, by what it means to do: GTK names the intent in the
+// signal that asks for it, and the control decides it there, before anything has changed.
+struct NativeEdit
+{
+    enum class Route
+    {
+        // Typed text that did not come as one key's character: an input method's commit, or
+        // text GTK inserts at a position by itself. It replaces [from, to) (the selection), or,
+        // where typing overwrites, the character at the caret.
+        Typed,
+        // Pasted from the clipboard or the middle button, or dropped from elsewhere: replaces
+        // [from, to), which is empty but for a paste into the selection.
+        Pasted,
+        // Dragged within the field: [from, to) goes, and the text comes where it is dropped, at
+        // `at`.
+        Moved,
+        // Deleted as a key deletes towards the end (Ctrl+K, Alt+D in the Emacs key theme) or
+        // towards the start (Ctrl+Backspace, GTK's Backspace): [from, to) is what GTK would
+        // delete.
+        DeletedForward,
+        DeletedBackward,
+        // Deleted as a whole: cut, the context menu's Delete, the source side of a drag that
+        // moves the text elsewhere, an input method's deletion around the caret.
+        Deleted
+    };
+
+    Route route;
+    long from;
+    long to;
+    wxString text;
+    long at = -1;
+};
 
 // GTK's entry edits its text by itself in many ways that never pass a wx key handler: characters
 // from input methods and from non-ASCII or dead keys, paste from the clipboard and the middle
-// button, drops, context-menu items, key-theme bindings. This control stops every such change
-// in GTK's insert-text and delete-text signals, before it reaches the text, and hands it to the
-// derived control, which applies what its rules allow through its own writes. So nothing is
-// undone after the fact, and the native text is always what the control's rules produced.
+// button, drops, context-menu items, key-theme bindings. This control meets every such edit in
+// the signal that asks for it, where GTK names its intent, stops it there and hands it to the
+// derived control as one NativeEdit, which applies what its rules allow through its own writes.
+// Nothing is held for later and nothing is undone after the fact: a refused edit changes nothing
+// at all, not even the selection.
+//
+// Typing goes through an input method of the control's own, so that what it commits is decided
+// before GTK's entry has begun to replace the selection, and its preedit is shown beside the
+// text instead of inside it.
 //
 // The program's own writes (SetValue, ChangeValue, WriteText, AppendText, Replace, Remove)
 // always stand.
@@ -50,36 +87,51 @@ protected:
         Delete
     };
 
+    // Holds back the caret and selection notifications (and so the accessibility interface's
+    // caret events) while one edit makes several writes, so that the caret is told to move once,
+    // to where the edit leaves it.
+    class EditScope
+    {
+    public:
+        explicit EditScope(GatedTextCtrl& ctrl);
+        ~EditScope();
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        GatedTextCtrl& m_ctrl;
+    };
+
     virtual void DoSetValue(const wxString& value, int flags) wxOVERRIDE;
+    virtual int GTKIMFilterKeypress(GdkEventKey* event) const wxOVERRIDE;
 
     // Whether the control decides GTK's own edits at all; when not, they go through unchanged.
     virtual bool DecidesNativeEdits() const = 0;
-    // Text GTK would type at the caret, replacing any selection: what an input method or a
-    // composed, non-ASCII or emoji character commits without passing the control's key handler.
-    virtual void TypeNativeText(const wxString& text) = 0;
-    // Text pasted (from the clipboard or the middle button) or dropped: at the position given
-    // (the pointer's), or at the caret when it is -1. Returns whether anything was taken.
-    virtual bool PasteNativeText(long at, const wxString& text) = 0;
-    // A deletion GTK would make by itself: a key it handles (Delete, Ctrl+K in the Emacs key
-    // theme), cut, the context menu's Delete, the source side of a drag that moves text.
-    virtual void DeleteNativeRange(long from, long to) = 0;
+    // Applies what the control's rules allow of the edit; returns how many characters of its
+    // text were taken.
+    virtual size_t ApplyNativeEdit(const NativeEdit& edit) = 0;
     // Whether the context menu offers the command: what would change nothing is not offered.
     virtual bool OffersNativeCommand(NativeCommand command) const = 0;
     // GTK has given the entry the keyboard focus by a grab (Tab, a mnemonic, SetFocus) and
     // selected its whole text, as GTK does on such a grab.
     virtual void OnNativeFocusGrab() {}
 
-    // A refused typed edit leaves the selection as it was. GTK collapses the selection once a
-    // typed character is refused, so it is put back at the end of GTK's handling, before the
-    // next repaint.
-    void KeepSelection();
+    // Writes the text into the native entry where it differs from what is there, so that the
+    // accessibility interface is told of just the characters that changed, and sends the
+    // text-updated notification as SetValue does (once, also when nothing changed).
+    void ShowText(const wxString& text);
 
     // GTK shows a block caret while typing overwrites.
     void ShowOverwriteCaret(bool overwrite);
+    bool IsOverwriting() const;
 
-    // What a paste at that position replaces, as GTK decides it: the selection when the
-    // position is inside it (or -1), else nothing, just before the position.
-    void RangeForPaste(long at, long* from, long* to) const;
+    // The modifiers that make the key being handled a shortcut for the toolkit (key-theme
+    // bindings, mnemonics, accelerators), never text to type: wxMOD_CONTROL, wxMOD_ALT, and
+    // wxMOD_META for Super, Hyper or Meta. AltGr, which chooses a character, is none of these.
+    static int ShortcutModifiers(const wxKeyEvent& event);
+
+    // Tells input methods what the field takes.
+    void SetInputPurposeDigits();
 
 private:
     // Marks the program's own writes while they run, so that they pass the gate.
@@ -91,39 +143,57 @@ private:
 
     private:
         GatedTextCtrl& m_ctrl;
+        GdkEventKey* m_keyEvent;
     };
 
     GtkWidget* Entry() const;
     long PositionAtX(int widgetX) const;
+    int XOfPosition(long pos) const;
+    long MoveByCharacters(long pos, int count) const;
+    long MoveByWords(long pos, int count) const;
+    // What GTK's delete-from-cursor would delete, of the type and count its binding gives.
+    void RangeToDelete(int type, int count, long* from, long* to) const;
+    // What a paste at that position replaces, as GTK decides it: the selection when the
+    // position is inside it (or -1), else nothing, just before the position.
+    void RangeForPaste(long at, long* from, long* to) const;
+    size_t Apply(const NativeEdit& edit);
+    void ApplyToSelection(NativeEdit::Route route);
     void RequestPaste(GtkClipboard* clipboard, long at);
-    void EndOfDispatchSoon();
+    void ShowPreedit();
+    void ConnectInputMethod();
 
     static void OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
                              GatedTextCtrl* ctrl);
     static void OnDeleteText(GtkEditable* editable, int from, int to, GatedTextCtrl* ctrl);
-    static int OnInsertionStarts(GSignalInvocationHint* hint, unsigned count, const GValue* params,
-                                 void* ctrl);
+    static void OnDeleteFromCursor(GtkWidget* entry, int type, int count, GatedTextCtrl* ctrl);
+    static void OnBackspace(GtkWidget* entry, GatedTextCtrl* ctrl);
+    static void OnCutClipboard(GtkWidget* entry, GatedTextCtrl* ctrl);
     static void OnPasteClipboard(GtkWidget* entry, GatedTextCtrl* ctrl);
     static int OnButtonPress(GtkWidget* entry, GdkEventButton* event, GatedTextCtrl* ctrl);
     static void OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x, int y,
                                    GtkSelectionData* data, unsigned info, unsigned time,
                                    GatedTextCtrl* ctrl);
+    static void OnDragDataDelete(GtkWidget* entry, GdkDragContext* context, GatedTextCtrl* ctrl);
     static void OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedTextCtrl* ctrl);
     static void OnGrabFocus(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static int OnDispatchEnd(void* ctrl);
+    static int OnFocusIn(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
+    static int OnFocusOut(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
+    static void OnRealize(GtkWidget* entry, GatedTextCtrl* ctrl);
+    static void OnUnrealize(GtkWidget* entry, GatedTextCtrl* ctrl);
+    static void OnCommit(GtkIMContext* context, const char* text, GatedTextCtrl* ctrl);
+    static void OnPreeditChanged(GtkIMContext* context, GatedTextCtrl* ctrl);
+    static int OnRetrieveSurrounding(GtkIMContext* context, GatedTextCtrl* ctrl);
+    static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count,
+                                   GatedTextCtrl* ctrl);
 
     int m_ownEdits = 0;
-    // A deletion GTK began by itself. GTK deletes the selection (or, overwriting, the character
-    // at the caret) just before it inserts typed or pasted text, so a deletion is decided only
-    // once it is clear that no insertion follows it in the same handling.
-    bool m_hasHeldDeletion = false;
-    long m_heldFrom = 0;
-    long m_heldTo = 0;
-    bool m_hasKeptSelection = false;
-    int m_keptBound = 0;
-    int m_keptCursor = 0;
-    unsigned m_dispatchEndSource = 0;
-    unsigned long m_insertionHook = 0;
+    GtkIMContext* m_inputMethod = nullptr;
+    // The preedit's own small window beside the caret.
+    GtkWidget* m_preedit = nullptr;
+    GtkWidget* m_preeditLabel = nullptr;
+    // Set while the input method looks at a key, and whether that key is a shortcut.
+    mutable bool m_filteringKey = false;
+    mutable bool m_keyIsShortcut = false;
 };
 
 #endif // RADIXMORPH_GATEDTEXTCTRL_H

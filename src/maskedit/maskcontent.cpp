@@ -119,6 +119,65 @@ void MaskModel::MarkChanged()
     m_valid = false;
 }
 
+bool MaskModel::IsTypeable(int code)
+{
+    return AsciiIsPrintable(code) || (code >= 128 && code <= 255);
+}
+
+MaskModel::Change::Change(MaskModel& model) : m_model(model)
+{
+    ++m_model.m_changeDepth;
+}
+
+MaskModel::Change::~Change()
+{
+    if (--m_model.m_changeDepth > 0 || !m_model.m_laid)
+        return;
+    m_model.m_laid = false;
+    m_model.CheckInvariants();
+    if (m_model.m_listener)
+        m_model.m_listener->OnMaskValueLaid();
+}
+
+void MaskModel::MarkLaid()
+{
+    MarkChanged();
+    m_laid = true;
+}
+
+void MaskModel::CheckInvariants() const
+{
+    size_t shown = 0;
+    size_t editable = 0;
+    for (const wxMaskData& element : m_elements)
+    {
+        if (element.m_char != 0)
+            ++shown;
+        if (!element.IsEditable())
+            continue;
+        ++editable;
+        wxASSERT_MSG(element.m_char == m_placeholder ||
+                         (element.IsValidChar(element.m_char) &&
+                          element.ApplyCase(element.m_char) == element.m_char),
+                     "an editable element holds a character it does not take");
+    }
+    wxASSERT_MSG(GetDisplayText().length() == shown, "the display text misses an element");
+    wxASSERT_MSG(GetPlainValue().length() == editable, "the plain value misses an element");
+    wxUnusedVar(shown);
+    wxUnusedVar(editable);
+}
+
+std::vector<long> MaskModel::EditablePositions() const
+{
+    std::vector<long> positions;
+    for (long pos = 0; pos < GetCount(); ++pos)
+    {
+        if (m_elements[pos].IsEditable())
+            positions.push_back(pos);
+    }
+    return positions;
+}
+
 wxString MaskModel::StripLiterals(const wxString& value) const
 {
     // One pass: the value is copied up to each run of fixed characters that stands exactly at its
@@ -185,11 +244,9 @@ bool MaskModel::FillEditable(std::vector<wxMaskData>& elements, const wxString& 
 
 bool MaskModel::LayValue(const wxString& value)
 {
-    MarkChanged();
-    const bool ok = FillEditable(m_elements, value);
-    if (m_listener)
-        m_listener->OnMaskValueLaid();
-    return ok;
+    const Change change(*this);
+    MarkLaid();
+    return FillEditable(m_elements, value);
 }
 
 long MaskModel::SetCharAt(long pos, int ch)
@@ -213,9 +270,8 @@ long MaskModel::SetCharAt(long pos, int ch)
     return pos;
 }
 
-int MaskModel::DeleteRange(long from, long to)
+int MaskModel::RemoveEditable(long from, long to, bool* closedGap)
 {
-    MarkChanged();
     wxString kept;
     wxString emptied;
     int removed = 0;
@@ -237,13 +293,25 @@ int MaskModel::DeleteRange(long from, long to)
     // kinds one of them may not fit there ('AB-12' with Backspace on the B would drop both
     // digits). Then only the deleted positions are emptied and nothing else moves.
     std::vector<wxMaskData> trial = m_elements;
-    LayValue(FillEditable(trial, kept) ? kept : emptied);
+    *closedGap = FillEditable(trial, kept);
+    MarkLaid();
+    m_elements.swap(trial);
+    if (!*closedGap)
+        FillEditable(m_elements, emptied);
     return removed;
+}
+
+int MaskModel::DeleteRange(long from, long to)
+{
+    const Change change(*this);
+    bool closedGap = false;
+    return RemoveEditable(from, to, &closedGap);
 }
 
 long MaskModel::InsertCharAt(long pos, int ch)
 {
-    const wxString before = GetPlainValue();
+    const Change change(*this);
+    MarkChanged();
     wxString shifted;
     long used = -1;
     for (long i = 0; i < GetCount(); ++i)
@@ -258,16 +326,20 @@ long MaskModel::InsertCharAt(long pos, int ch)
         }
         shifted += ElementChar(element);
     }
-    if (LayValue(shifted))
-        return used;
-    // Some character would have moved onto a position that refuses it: undo the whole insertion.
-    LayValue(before);
-    return -1;
+    // Some character would move onto a position that refuses it: the insertion is refused as a
+    // whole, before anything has changed.
+    std::vector<wxMaskData> trial = m_elements;
+    if (!FillEditable(trial, shifted))
+        return -1;
+    MarkLaid();
+    m_elements.swap(trial);
+    return used;
 }
 
 bool MaskModel::HasEditableIn(long from, long to) const
 {
-    return NextEditablePosition(from) < to;
+    const long end = std::min(to, GetCount());
+    return from < end && NextEditablePosition(from) < end;
 }
 
 long MaskModel::DeleteSelection(long from, long to)
@@ -278,6 +350,7 @@ long MaskModel::DeleteSelection(long from, long to)
 
 long MaskModel::DeleteForward(long from, long to)
 {
+    const Change change(*this);
     if (from != to && HasEditableIn(from, to))
         return DeleteSelection(from, to);
     const long at = NextEditablePosition(to);
@@ -291,6 +364,7 @@ long MaskModel::DeleteForward(long from, long to)
 
 long MaskModel::DeleteBackward(long from, long to)
 {
+    const Change change(*this);
     if (from != to && HasEditableIn(from, to))
         return DeleteSelection(from, to);
     const long at = LastEditableBefore(from);
@@ -312,4 +386,241 @@ bool MaskModel::AcceptsTyping(long from, long to, int ch, bool insertMode) const
     if (from != to)
         return trial.DeleteRange(from, to) > 0 && trial.InsertCharAt(from, ch) >= 0;
     return (insertMode ? trial.InsertCharAt(from, ch) : trial.SetCharAt(from, ch)) >= 0;
+}
+
+namespace
+{
+
+// Typing at a caret in insert mode, one character after another without laying the whole content
+// anew for each: the characters typed so far stand before the caret, and the characters that
+// stood from the caret on (the tail) have moved right by as many positions. Each insertion
+// moves the tail once more, and is taken only if every character of the tail still fits where
+// it lands, as the insertion of a single character demands.
+class InsertionRun
+{
+public:
+    InsertionRun(const std::vector<wxMaskData>& elements, const std::vector<long>& editable,
+                 size_t start, int placeholder)
+        : m_elements(elements), m_editable(editable), m_start(start), m_placeholder(placeholder)
+    {
+        for (size_t i = start; i < editable.size(); ++i)
+            m_tail.push_back(elements[editable[i]].m_char);
+        // Where every character of the tail fits every kind of position that it can land on, no
+        // move of the tail needs a look: the usual case, and what keeps a long paste linear.
+        std::vector<int32_t> kinds;
+        for (size_t i = start + 1; i < editable.size(); ++i)
+        {
+            const int32_t kind = elements[editable[i]].m_type;
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                kinds.push_back(kind);
+        }
+        m_tailAlwaysFits = true;
+        for (unsigned char ch : m_tail)
+        {
+            for (int32_t kind : kinds)
+            {
+                if (ch != m_placeholder &&
+                    !wxMaskData(static_cast<MaskElementType>(kind), DateFieldNone, 0)
+                         .IsValidChar(ch))
+                    m_tailAlwaysFits = false;
+            }
+        }
+    }
+
+    // The editable index the next character goes to.
+    size_t Next() const { return m_start + m_typed.size(); }
+    bool AtEnd() const { return Next() >= m_editable.size(); }
+
+    bool TryInsert(int ch)
+    {
+        const wxMaskData& element = m_elements[m_editable[Next()]];
+        if (ch != m_placeholder && !element.IsValidChar(ch))
+            return false;
+        if (!m_tailAlwaysFits && !TailFitsMovedBy(m_typed.size() + 1))
+            return false;
+        m_typed.push_back(ch == m_placeholder ? static_cast<unsigned char>(ch)
+                                              : element.ApplyCase(ch));
+        return true;
+    }
+
+    size_t Typed() const { return m_typed.size(); }
+
+    // Writes the typed characters and the moved tail into the elements.
+    void WriteInto(std::vector<wxMaskData>& elements) const
+    {
+        size_t index = m_start;
+        for (unsigned char ch : m_typed)
+            elements[m_editable[index++]].m_char = ch;
+        for (size_t i = 0; index < m_editable.size(); ++i, ++index)
+        {
+            wxMaskData& element = elements[m_editable[index]];
+            const unsigned char ch = m_tail[i];
+            element.m_char = ch == m_placeholder ? ch : element.ApplyCase(ch);
+        }
+    }
+
+private:
+    bool TailFitsMovedBy(size_t shift) const
+    {
+        for (size_t i = 0; m_start + i + shift < m_editable.size(); ++i)
+        {
+            const unsigned char ch = m_tail[i];
+            if (ch != m_placeholder && !m_elements[m_editable[m_start + i + shift]].IsValidChar(ch))
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<wxMaskData>& m_elements;
+    const std::vector<long>& m_editable;
+    size_t m_start;
+    int m_placeholder;
+    std::vector<unsigned char> m_tail;
+    std::vector<unsigned char> m_typed;
+    bool m_tailAlwaysFits;
+};
+
+} // namespace
+
+MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString& text,
+                                             bool insertMode)
+{
+    const Change change(*this);
+    TypingOutcome outcome;
+    outcome.from = from;
+    outcome.to = to;
+    wxString::const_iterator next = text.begin();
+    const wxString::const_iterator end = text.end();
+    const long count = GetCount();
+
+    // Until a character is taken (or lands on a fixed position), each one is typed over the
+    // selection, as a key would be.
+    for (; next != end && outcome.from != outcome.to; ++next)
+    {
+        const int code = static_cast<int>((*next).GetValue());
+        if (!IsTypeable(code))
+        {
+            outcome.refused = true;
+        }
+        else if (!HasEditableIn(outcome.from, outcome.to))
+        {
+            outcome.refused = true;
+            outcome.from = outcome.to = NextEditablePosition(outcome.from);
+        }
+        else if (!AcceptsTyping(outcome.from, outcome.to, code, insertMode))
+        {
+            outcome.refused = true;
+        }
+        else
+        {
+            DeleteRange(outcome.from, outcome.to);
+            const long typedAt = InsertCharAt(outcome.from, code);
+            outcome.from = outcome.to = NextEditablePosition(typedAt + 1);
+            ++outcome.taken;
+        }
+    }
+
+    // At a caret: where no editable position is left typing ends; a caret on a fixed position
+    // moves on with the first character typed there, which is not taken.
+    for (; next != end; ++next)
+    {
+        if (NextEditablePosition(outcome.from) >= count)
+        {
+            outcome.refused = true;
+            return outcome;
+        }
+        if (m_elements[outcome.from].IsEditable())
+            break;
+        outcome.refused = true;
+        if (IsTypeable(static_cast<int>((*next).GetValue())))
+            outcome.from = outcome.to = NextEditablePosition(outcome.from);
+    }
+    if (next == end)
+        return outcome;
+
+    // Then at the caret.
+    const std::vector<long> editable = EditablePositions();
+    const size_t start = static_cast<size_t>(
+        std::lower_bound(editable.begin(), editable.end(), outcome.from) - editable.begin());
+    if (!insertMode)
+    {
+        size_t index = start;
+        for (; next != end; ++next)
+        {
+            if (index >= editable.size())
+            {
+                outcome.refused = true;
+                break;
+            }
+            const int code = static_cast<int>((*next).GetValue());
+            if (IsTypeable(code) && SetCharAt(editable[index], code) >= 0)
+            {
+                MarkLaid();
+                ++index;
+                ++outcome.taken;
+            }
+            else
+            {
+                outcome.refused = true;
+            }
+        }
+        outcome.from = outcome.to = index < editable.size() ? editable[index] : count;
+        return outcome;
+    }
+    InsertionRun run(m_elements, editable, start, m_placeholder);
+    for (; next != end; ++next)
+    {
+        if (run.AtEnd())
+        {
+            outcome.refused = true;
+            break;
+        }
+        const int code = static_cast<int>((*next).GetValue());
+        if (IsTypeable(code) && run.TryInsert(code))
+            ++outcome.taken;
+        else
+            outcome.refused = true;
+    }
+    if (run.Typed() > 0)
+    {
+        run.WriteInto(m_elements);
+        MarkLaid();
+    }
+    outcome.from = outcome.to = run.AtEnd() ? count : editable[run.Next()];
+    return outcome;
+}
+
+MaskModel::TypingOutcome MaskModel::MoveText(long from, long to, long at, const wxString& text,
+                                             bool insertMode)
+{
+    TypingOutcome refused;
+    refused.from = from;
+    refused.to = to;
+    refused.refused = true;
+    if (!HasEditableIn(from, to) || (at >= from && at <= to))
+        return refused;
+
+    MaskModel trial(*this);
+    trial.m_listener = nullptr;
+    bool closedGap = false;
+    const int removed = trial.RemoveEditable(from, to, &closedGap);
+    long landing = at;
+    if (at > to && closedGap)
+    {
+        // The character that was at the drop point has moved left by as many editable
+        // positions as went.
+        const std::vector<long> editable = EditablePositions();
+        const size_t index = static_cast<size_t>(
+            std::lower_bound(editable.begin(), editable.end(), at) - editable.begin());
+        if (index < editable.size())
+            landing = editable[index - removed];
+    }
+    const TypingOutcome typed = trial.TypeText(landing, landing, text, insertMode);
+    if (typed.taken != text.length())
+        return refused;
+
+    const Change change(*this);
+    m_elements.swap(trial.m_elements);
+    MarkLaid();
+    return typed;
 }

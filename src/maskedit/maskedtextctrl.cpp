@@ -5,8 +5,6 @@
 
 #include "maskedtextctrl.h"
 
-#include "asciichars.h"
-
 #include <wx/datetime.h>
 #include <wx/utils.h>
 
@@ -47,12 +45,6 @@ int MainBlockKey(int keyCode)
     default:
         return keyCode;
     }
-}
-
-// Characters the elements can hold: printable ASCII and the rest of Latin-1.
-bool IsTypeable(int code)
-{
-    return AsciiIsPrintable(code) || (code >= 128 && code <= 255);
 }
 
 } // namespace
@@ -110,7 +102,7 @@ void wxMaskedTextCtrl::SetPlaceholder(char ch)
 
 void wxMaskedTextCtrl::UpdateDisplay(long pos)
 {
-    SetValue(m_model.GetDisplayText());
+    ShowText(m_model.GetDisplayText());
     if (pos >= 0)
         MoveCaret(pos);
 }
@@ -208,6 +200,7 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
 
     const int key = MainBlockKey(event.GetKeyCode());
     const bool shift = event.ShiftDown();
+    const EditScope scope(*this);
     switch (key)
     {
     case WXK_DELETE:
@@ -262,10 +255,7 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
     }
     // A character that does not fit changes nothing, a selection over it included.
     if (!m_model.AcceptsTyping(from, to, code, m_insertMode))
-    {
-        KeepSelection();
         return false;
-    }
     long typedAt;
     if (from != to)
     {
@@ -280,34 +270,24 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
     return true;
 }
 
-bool wxMaskedTextCtrl::TypeText(const wxString& text)
+size_t wxMaskedTextCtrl::TypeText(long from, long to, const wxString& text)
 {
-    bool taken = false;
-    bool refused = false;
-    for (wxUniChar ch : text)
-    {
-        long from, to;
-        GetSelection(&from, &to);
-        // Past the last editable position nothing more can go in.
-        if (from == to && m_model.NextEditablePosition(from) >= m_model.GetCount())
-        {
-            refused = true;
-            break;
-        }
-        const int code = static_cast<int>(ch.GetValue());
-        if (IsTypeable(code) && TypeChar(from, to, code))
-            taken = true;
-        else
-            refused = true;
-    }
-    if (refused)
+    // What the model lays anew is written as it tells; the caret follows.
+    const MaskModel::TypingOutcome typed = m_model.TypeText(from, to, text, m_insertMode);
+    long shownFrom, shownTo;
+    GetSelection(&shownFrom, &shownTo);
+    if (shownFrom != typed.from || shownTo != typed.to)
+        SetSelection(typed.from, typed.to);
+    if (typed.refused)
         Bell();
-    return taken;
+    return typed.taken;
 }
 
 void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
 {
-    if (!m_model.HasElements())
+    // A key held with Ctrl or Alt is the toolkit's (a key theme's binding, a mnemonic), never a
+    // character typed into the mask.
+    if (!m_model.HasElements() || ShortcutModifiers(event) != 0)
     {
         event.Skip();
         return;
@@ -320,42 +300,69 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
     const int code = static_cast<int>(event.GetUnicodeKey());
     if (code != WXK_NONE && code >= ' ' && code != WXK_DELETE)
     {
-        if (!IsTypeable(code) || !TypeChar(from, to, code))
+        const EditScope scope(*this);
+        if (!MaskModel::IsTypeable(code) || !TypeChar(from, to, code))
             Bell();
         return;
     }
     if (event.GetKeyCode() == WXK_BACK)
     {
+        const EditScope scope(*this);
         DeleteBackward(from, to);
         return;
     }
     event.Skip();
 }
 
-void wxMaskedTextCtrl::TypeNativeText(const wxString& text)
+size_t wxMaskedTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
 {
-    TypeText(text);
-}
-
-bool wxMaskedTextCtrl::PasteNativeText(long at, const wxString& text)
-{
-    if (m_readOnly)
+    // Typing is what the read-only state leaves: everything else would change the content.
+    if (m_readOnly && edit.route != NativeEdit::Route::Typed)
     {
         Bell();
-        return false;
+        return 0;
     }
-    long from, to;
-    RangeForPaste(at, &from, &to);
-    SetSelection(from, to);
-    return TypeText(text);
-}
-
-void wxMaskedTextCtrl::DeleteNativeRange(long from, long to)
-{
-    if (m_readOnly || !m_model.HasEditableIn(from, to))
-        return;
-    m_model.DeleteRange(from, to);
-    UpdateDisplay(from);
+    switch (edit.route)
+    {
+    case NativeEdit::Route::Typed:
+        return TypeText(edit.from, edit.to, edit.text);
+    case NativeEdit::Route::Pasted:
+        // Into an empty field a paste starts where a click there puts the caret.
+        if (m_model.IsMaskEmpty())
+        {
+            const long first = m_model.NextEditablePosition(0);
+            return TypeText(first, first, edit.text);
+        }
+        return TypeText(edit.from, edit.to, edit.text);
+    case NativeEdit::Route::Moved:
+    {
+        const MaskModel::TypingOutcome moved =
+            m_model.MoveText(edit.from, edit.to, edit.at, edit.text, m_insertMode);
+        if (moved.taken == 0)
+        {
+            Bell();
+            return 0;
+        }
+        SetSelection(moved.from, moved.to);
+        return moved.taken;
+    }
+    case NativeEdit::Route::DeletedForward:
+        DeleteForward(edit.from, edit.to);
+        return 0;
+    case NativeEdit::Route::DeletedBackward:
+        DeleteBackward(edit.from, edit.to);
+        return 0;
+    case NativeEdit::Route::Deleted:
+        if (!m_model.HasEditableIn(edit.from, edit.to))
+        {
+            Bell();
+            return 0;
+        }
+        m_model.DeleteRange(edit.from, edit.to);
+        UpdateDisplay(edit.from);
+        return 0;
+    }
+    return 0;
 }
 
 bool wxMaskedTextCtrl::OffersNativeCommand(NativeCommand WXUNUSED(command)) const

@@ -67,9 +67,7 @@ private:
 
     // What GTK's entry would do by itself goes through the mask instead, or not at all.
     virtual bool DecidesNativeEdits() const wxOVERRIDE { return m_model.HasElements(); }
-    virtual void TypeNativeText(const wxString& text) wxOVERRIDE;
-    virtual bool PasteNativeText(long at, const wxString& text) wxOVERRIDE;
-    virtual void DeleteNativeRange(long from, long to) wxOVERRIDE;
+    virtual size_t ApplyNativeEdit(const NativeEdit& edit) wxOVERRIDE;
     virtual bool OffersNativeCommand(NativeCommand command) const wxOVERRIDE;
     virtual void OnNativeFocusGrab() wxOVERRIDE;
 
@@ -77,9 +75,9 @@ private:
     void DeleteBackward(long from, long to);
     // Types one character at the selection, as a key would; false when it is refused.
     bool TypeChar(long from, long to, int code);
-    // Types the characters one after another, with one bell if any was refused; true when any
-    // was taken.
-    bool TypeText(const wxString& text);
+    // Types the characters one after another from the selection, in one pass through the mask
+    // and one write, with one bell if any was refused; returns how many were taken.
+    size_t TypeText(long from, long to, const wxString& text);
     void CollapseWholeSelection();
 
     void OnKeyDown(wxKeyEvent& event);

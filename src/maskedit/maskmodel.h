@@ -14,12 +14,14 @@
 #include <vector>
 
 // Told about the two moments at which the content is written back as a whole, so that a
-// control can rewrite its text there, in the same order as the model changes.
+// control can rewrite its text there, in the same order as the model changes. The model is
+// always whole when it tells: an operation that makes several changes tells once, at its end,
+// and never from inside a change.
 class MaskModelListener
 {
 public:
     // After every LayValue (and so after every DeleteRange and InsertCharAt, which lay the
-    // content anew): the caret belongs on the first editable position.
+    // content anew, and after typing a text): the caret belongs on the first editable position.
     virtual void OnMaskValueLaid() = 0;
     // After a validation that tidied the fields: the caret stays where it is.
     virtual void OnMaskFieldsTidied() = 0;
@@ -35,9 +37,27 @@ protected:
 //
 // "Notifies" below means the listener hears OnMaskValueLaid; nothing else notifies but Validate.
 // Every operation that can change the content marks it for the next validation.
+//
+// What holds whenever the listener hears from the model, and is checked then: each editable
+// element holds the placeholder or a character it accepts, in the form it stores it in (upper
+// case for a hexadecimal digit); the display text has a character for every element but one
+// that shows nothing, and the plain value one for every editable element.
 class MaskModel
 {
 public:
+    // What typing a text did: the selection afterwards (from = to for a caret), how many of
+    // the characters were taken, and whether any was refused.
+    struct TypingOutcome
+    {
+        long from = 0;
+        long to = 0;
+        size_t taken = 0;
+        bool refused = false;
+    };
+
+    // Characters the elements can hold at all: printable ASCII and the rest of Latin-1.
+    static bool IsTypeable(int code);
+
     MaskModel() = default;
 
     void SetListener(MaskModelListener* listener) { m_listener = listener; }
@@ -75,7 +95,8 @@ public:
     long PrevEditablePosition(long pos) const;
     // The last editable position before pos, or -1 when there is none.
     long LastEditableBefore(long pos) const;
-    // Whether [from, to) holds an editable position.
+    // Whether [from, to) holds an editable position; false for an empty or inverted range and
+    // for one outside the elements.
     bool HasEditableIn(long from, long to) const;
 
     // Values and editing.
@@ -95,8 +116,9 @@ public:
     // many editable positions the range held. Notifies, also when it held none.
     int DeleteRange(long from, long to);
     // Inserts ch at the first editable position at or after pos, pushing the rest right.
-    // Returns that position, or -1 when there is none or the insertion does not fit (then the
-    // content is laid back as it was). Notifies (twice when undone).
+    // Returns that position, or -1 when there is none or the insertion does not fit; the
+    // insertion is tried on a copy, so a refused one changes nothing and notifies nobody.
+    // Notifies once otherwise.
     long InsertCharAt(long pos, int ch);
     // What Delete and Backspace do with the selection [from, to) (from = to for a caret): the
     // selected editable characters go, or else the nearest editable one after the selection
@@ -109,6 +131,17 @@ public:
     // editable characters removed, then ch inserted at from), else inserted or overwritten at
     // from. Decided on a copy, so nothing changes and nobody is told.
     bool AcceptsTyping(long from, long to, int ch, bool insertMode) const;
+    // Types the characters one after another from the selection [from, to), each exactly as a
+    // key would: over the selection, then at the caret that typing leaves, inserting or
+    // overwriting; a character that is not taken is passed over, and typing ends where no
+    // editable position is left. One pass through the mask, however long the text: notifies
+    // once when anything was taken.
+    TypingOutcome TypeText(long from, long to, const wxString& text, bool insertMode);
+    // A text dragged within the field: the editable characters of [from, to) go as a deletion
+    // does, and the text is typed where the drop at `at` lands once they have gone (before the
+    // character that was at `at`). All or nothing: when some character would not be taken,
+    // nothing changes and the outcome says so (taken 0, refused). Notifies once otherwise.
+    TypingOutcome MoveText(long from, long to, long at, const wxString& text, bool insertMode);
 
     // Validation (maskvalidation.cpp).
 
@@ -121,7 +154,28 @@ public:
     bool IsValid() const { return m_valid; }
 
 private:
+    // Holds the listener back while an operation changes the content, and tells it once the
+    // outermost operation is over, when the content was laid anew.
+    class Change
+    {
+    public:
+        explicit Change(MaskModel& model);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        MaskModel& m_model;
+    };
+
     void MarkChanged();
+    void MarkLaid();
+    void CheckInvariants() const;
+    // DeleteRange's work; tells whether the later characters closed the gap (else the deleted
+    // positions were only emptied).
+    int RemoveEditable(long from, long to, bool* closedGap);
+    // Positions of the editable elements, in order.
+    std::vector<long> EditablePositions() const;
     void AppendElement(MaskElementType type, MaskDateField field, unsigned char ch);
     bool IsEmptyElement(const wxMaskData& element) const;
     // Deletes a selection that holds editable positions; returns where the caret belongs.
@@ -139,6 +193,8 @@ private:
     unsigned char m_dateSeparator = '/';
     bool m_dirty = true;
     bool m_valid = false;
+    int m_changeDepth = 0;
+    bool m_laid = false;
 };
 
 #endif // RADIXMORPH_MASKMODEL_H

@@ -6,6 +6,7 @@
 #include "numerictextctrl.h"
 
 #include "asciichars.h"
+#include "numericinput.h"
 
 #include <algorithm>
 
@@ -15,65 +16,106 @@ wxBEGIN_EVENT_TABLE(wxNumericTextCtrl, wxTextCtrl)
     EVT_CHAR(wxNumericTextCtrl::OnChar)
 wxEND_EVENT_TABLE()
 
+bool wxNumericTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value,
+                               const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!GatedTextCtrl::Create(parent, id, value, pos, size, style))
+        return false;
+    SetInputPurposeDigits();
+    return true;
+}
+
 void wxNumericTextCtrl::OnChar(wxKeyEvent& event)
 {
-    // The key code alone decides: with Shift or Ctrl these keys keep their usual meaning.
+    // A key held with Alt, Super or Meta is the toolkit's (a mnemonic of the dialog, a key
+    // theme's binding): it goes on, so that the dialog's buttons can be reached from here.
+    // Ctrl with a letter makes one of the control characters this field drops.
+    if ((ShortcutModifiers(event) & ~wxMOD_CONTROL) != 0)
+    {
+        event.Skip();
+        return;
+    }
+    // Else the key code alone decides: with Shift or Ctrl these keys keep their usual meaning.
     switch (event.GetKeyCode())
     {
     // GTK hands Tab to the focused field before the focus moves; dropping it would trap the
-    // keyboard focus here.
+    // keyboard focus here. The Menu key and Shift+F10 come the same way before GTK opens the
+    // context menu, the keyboard's only way to Select All and Copy.
     case WXK_TAB:
+    case WXK_MENU:
+    case WXK_WINDOWS_MENU:
     case WXK_DELETE:
     case WXK_HOME:
     case WXK_LEFT:
     case WXK_RIGHT:
         event.Skip();
         return;
-    default:
-        if (AsciiIsDigit(event.GetKeyCode()))
-        {
+    case WXK_F10:
+        if (event.ShiftDown())
             event.Skip();
-            return;
-        }
-        // A refused key changes nothing, not even the selection it was typed over.
-        KeepSelection();
+        return;
+    default:
+        // A digit goes on to be typed as GTK's entry types it; anything else is dropped.
+        if (AsciiIsDigit(event.GetKeyCode()))
+            event.Skip();
         return;
     }
 }
 
-// Typed text that did not come as a key: only digits, as with keys.
-void wxNumericTextCtrl::TypeNativeText(const wxString& text)
+size_t wxNumericTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
 {
-    const bool digits =
-        std::all_of(text.begin(), text.end(),
-                    [](wxUniChar ch) { return AsciiIsDigit(static_cast<int>(ch.GetValue())); });
-    long from, to;
-    GetSelection(&from, &to);
-    if (!digits || !ReplaceWithinLimit(from, to, text))
-        KeepSelection();
-}
-
-bool wxNumericTextCtrl::PasteNativeText(long at, const wxString& text)
-{
-    long from, to;
-    RangeForPaste(at, &from, &to);
-    return ReplaceWithinLimit(from, to, text);
-}
-
-void wxNumericTextCtrl::DeleteNativeRange(long from, long to)
-{
-    Remove(from, to);
+    switch (edit.route)
+    {
+    case NativeEdit::Route::Typed:
+    {
+        // Typed text that came as no key: only digits, as with keys.
+        const bool digits =
+            std::all_of(edit.text.begin(), edit.text.end(),
+                        [](wxUniChar ch) { return AsciiIsDigit(static_cast<int>(ch.GetValue())); });
+        long to = edit.to;
+        if (edit.from == to && IsOverwriting() && to < GetLastPosition())
+            ++to;
+        return digits && ReplaceWithinLimit(edit.from, to, edit.text) ? edit.text.length() : 0;
+    }
+    case NativeEdit::Route::Pasted:
+        return ReplaceWithinLimit(edit.from, edit.to, PastedNumberText(edit.text))
+                   ? edit.text.length()
+                   : 0;
+    case NativeEdit::Route::Moved:
+    {
+        // The dragged span goes and the text comes where it was dropped, as one edit.
+        const wxString kept = GetValue().substr(0, edit.from) + GetValue().substr(edit.to);
+        const long at = edit.at > edit.to ? edit.at - (edit.to - edit.from) : edit.at;
+        const wxString text = PastedNumberText(edit.text);
+        if (m_maxLength > 0 && kept.length() + text.length() > m_maxLength)
+        {
+            SendMaxLenEvent();
+            return 0;
+        }
+        ShowText(kept.substr(0, at) + text + kept.substr(at));
+        SetSelection(at + text.length(), at + text.length());
+        return edit.text.length();
+    }
+    case NativeEdit::Route::DeletedForward:
+    case NativeEdit::Route::DeletedBackward:
+    case NativeEdit::Route::Deleted:
+        ReplaceWithinLimit(edit.from, edit.to, wxString());
+        return 0;
+    }
+    return 0;
 }
 
 bool wxNumericTextCtrl::ReplaceWithinLimit(long from, long to, const wxString& text)
 {
-    const unsigned long length = GetLastPosition() - (to - from) + text.length();
+    const wxString value = GetValue();
+    const unsigned long length = value.length() - (to - from) + text.length();
     // Too long is refused whole rather than cut, as GTK does with its own limit.
-    if (m_maxLength > 0 && length > m_maxLength)
+    if (m_maxLength > 0 && length > m_maxLength && !text.empty())
     {
         SendMaxLenEvent();
         return false;
     }
-    Replace(from, to, text);
+    ShowText(value.substr(0, from) + text + value.substr(to));
+    SetSelection(from + text.length(), from + text.length());
     return true;
 }

@@ -21,21 +21,24 @@ public:
         Create(parent, id, value, pos, size, style);
     }
 
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0);
+
     // The limit is the control's, not GTK's: GTK checks it with the selection still in the
     // text, so a digit typed over a full field's selection would be refused.
     virtual void SetMaxLength(unsigned long length) wxOVERRIDE { m_maxLength = length; }
 
 private:
     virtual bool DecidesNativeEdits() const wxOVERRIDE { return true; }
-    virtual void TypeNativeText(const wxString& text) wxOVERRIDE;
-    virtual bool PasteNativeText(long at, const wxString& text) wxOVERRIDE;
-    virtual void DeleteNativeRange(long from, long to) wxOVERRIDE;
+    virtual size_t ApplyNativeEdit(const NativeEdit& edit) wxOVERRIDE;
     virtual bool OffersNativeCommand(NativeCommand WXUNUSED(command)) const wxOVERRIDE
     {
         return true;
     }
 
-    // Replaces the range by the text when the result fits the length limit.
+    // Replaces [from, to) by the text and puts the caret after it, when the result fits the
+    // length limit; else changes nothing and says so with the toolkit's MAXLEN event.
     bool ReplaceWithinLimit(long from, long to, const wxString& text);
 
     void OnChar(wxKeyEvent& event);

@@ -1,5 +1,7 @@
 // Text pasted into the decimal field through its context menu, however odd, leaves the three
-// forms agreeing and the field as pasted, except where the converter rewrites it.
+// forms agreeing and the field showing what its number reads: as pasted, but for the invisible
+// and the look-alike characters that would make it read as another number, and where the
+// converter rewrites it.
 
 #include "converterview.h"
 #include "guitest.h"
@@ -9,20 +11,6 @@
 
 namespace
 {
-
-bool IsSubsequence(const wxString& part, const wxString& whole)
-{
-    wxString::const_iterator at = whole.begin();
-    for (wxUniChar c : part)
-    {
-        while (at != whole.end() && *at != c)
-            ++at;
-        if (at == whole.end())
-            return false;
-        ++at;
-    }
-    return true;
-}
 
 void PasteThroughContextMenu(wxTextCtrl* field, const wxString& text)
 {
@@ -43,12 +31,19 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
     wxNumericTextCtrl* dec = view.dec;
 
     const wxString fullwidth = wxString::FromUTF8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93");
+    const wxString arabicIndic = wxString::FromUTF8("\xd9\xa3\xd9\xa4\xd9\xa5");
+    // Right-to-left mark, right-to-left override, '1234', pop directional formatting.
+    const wxString bidiMarks = wxString::FromUTF8("\xe2\x80\x8f\xe2\x80\xae"
+                                                  "1234\xe2\x80\xac");
+    const wxString zeroWidth = wxString::FromUTF8("1\xe2\x80\x8b"
+                                                  "2\xef\xbb\xbf"
+                                                  "3");
     const struct
     {
         const char* name;
         wxString text;
-        // What the field must hold afterwards; null where GTK decides what it keeps of it. A paste
-        // longer than the field's ten characters is refused whole by the length limit.
+        // What the field must hold afterwards. A paste longer than the field's ten characters is
+        // refused whole by the length limit.
         const char* shown;
     } cases[] = {
         {"plain digits", "12345", "12345"},
@@ -67,10 +62,14 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
         {"minus one", "-1", "4294967295"},
         {"plus", "+7", "+7"},
         {"signs only", "+-", "+-"},
-        {"fullwidth digits", fullwidth, nullptr},
-        {"digits then fullwidth", "5" + fullwidth, nullptr},
-        {"control characters", wxString("\x01\x02\t5\x1b"), nullptr},
-        {"line breaks", "12\n34\r\n56", nullptr},
+        {"fullwidth digits", fullwidth, "123"},
+        {"digits then fullwidth", "5" + fullwidth, "5123"},
+        {"Arabic-Indic digits", arabicIndic, "345"},
+        {"bidirectional marks", bidiMarks, "1234"},
+        {"zero-width characters", zeroWidth, "123"},
+        {"control characters", wxString("\x01\x02\t5\x1b"), "5"},
+        {"line breaks", "12\n34\r\n56", "123456"},
+        {"a line break", "12\n34", "1234"},
         {"surrounding spaces", "  42  ", "  42  "},
         {"beyond the range", "4294967296", "4294967295"},
     };
@@ -83,10 +82,7 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
         if (c.shown && *c.shown)
             WaitFor([dec] { return !dec->GetValue().empty(); });
         const wxString shown = dec->GetValue();
-        if (c.shown)
-            EXPECT_EQ(shown, c.shown);
-        else
-            EXPECT_TRUE(shown == "4294967295" || IsSubsequence(shown, c.text)) << shown;
+        EXPECT_EQ(shown, c.shown);
 
         view.ExpectShows(ParseDecimalNumber(shown), shown);
     }

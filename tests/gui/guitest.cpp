@@ -195,6 +195,57 @@ void TextRecorder::OnText(wxCommandEvent& event)
 namespace
 {
 
+std::string AccessibleText(AtkObject* accessible, int from, int to)
+{
+    gchar* text = atk_text_get_text(ATK_TEXT(accessible), from, to);
+    std::string copy = text ? text : "";
+    g_free(text);
+    return copy;
+}
+
+} // namespace
+
+AccessibleEvents::AccessibleEvents(wxTextCtrl* field)
+    : m_field(field), m_accessible(gtk_widget_get_accessible(GTK_WIDGET(field->GetHandle())))
+{
+    AtkObject* accessible = ATK_OBJECT(m_accessible);
+    g_signal_connect(
+        accessible, "text-changed::insert",
+        G_CALLBACK(+[](AtkObject* accessible, int at, int length, AccessibleEvents* self)
+                   {
+                       self->events.push_back("insert " + std::to_string(at) + " " +
+                                              std::to_string(length) + " '" +
+                                              AccessibleText(accessible, at, at + length) + "'");
+                   }),
+        this);
+    // Told before the characters go, so that they can still be read.
+    g_signal_connect(
+        accessible, "text-changed::delete",
+        G_CALLBACK(+[](AtkObject* accessible, int at, int length, AccessibleEvents* self)
+                   {
+                       self->events.push_back("delete " + std::to_string(at) + " " +
+                                              std::to_string(length) + " '" +
+                                              AccessibleText(accessible, at, at + length) + "'");
+                   }),
+        this);
+    g_signal_connect(accessible, "text-caret-moved",
+                     G_CALLBACK(+[](AtkObject*, int at, AccessibleEvents* self)
+                                { self->events.push_back("caret " + std::to_string(at)); }),
+                     this);
+    g_signal_connect(accessible, "text-selection-changed",
+                     G_CALLBACK(+[](AtkObject*, AccessibleEvents* self)
+                                { self->events.push_back("selection"); }),
+                     this);
+}
+
+AccessibleEvents::~AccessibleEvents()
+{
+    g_signal_handlers_disconnect_by_data(m_accessible, this);
+}
+
+namespace
+{
+
 GtkWidget* MappedPopupOf(GtkWidget* entry)
 {
     for (GList* menu = gtk_menu_get_for_attach_widget(entry); menu; menu = menu->next)
@@ -221,10 +272,15 @@ wxPoint ScreenCentre(GtkWidget* widget)
 
 GtkWidget* OpenContextMenu(wxTextCtrl* field, double fraction)
 {
-    GtkWidget* entry = static_cast<GtkWidget*>(field->GetHandle());
     wxUIActionSimulator sim;
     sim.MouseMove(PointIn(field, fraction));
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    return WaitForContextMenu(field);
+}
+
+GtkWidget* WaitForContextMenu(wxTextCtrl* field)
+{
+    GtkWidget* entry = static_cast<GtkWidget*>(field->GetHandle());
     GtkWidget* menu = nullptr;
     WaitFor([&] { return (menu = MappedPopupOf(entry)) != nullptr; });
     return menu;

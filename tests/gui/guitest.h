@@ -102,10 +102,31 @@ private:
     wxWindow* m_window;
 };
 
+// What the accessibility interface tells a screen reader of a text field, in order, as the
+// field's accessible object announces it: "insert 0 1 '7'", "delete 0 1 '0'" (the characters
+// inserted or about to go), "caret 1", "selection".
+class AccessibleEvents
+{
+public:
+    explicit AccessibleEvents(wxTextCtrl* field);
+    ~AccessibleEvents();
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+    std::vector<std::string> events;
+
+private:
+    wxTextCtrl* m_field;
+    void* m_accessible;
+};
+
 // GTK's own context menu of a text field: opened with a real right click at the given fraction of
 // the field's width, once it is on screen; null when none came within the deadline.
 typedef struct _GtkWidget GtkWidget;
 GtkWidget* OpenContextMenu(wxTextCtrl* field, double fraction = 0.5);
+
+// The context menu of the field once it is on screen, however it was opened; null when none came
+// within the deadline.
+GtkWidget* WaitForContextMenu(wxTextCtrl* field);
 
 // The items of such a menu by their labels as GTK writes them (with the mnemonic underscore,
 // "_Paste"), and whether each can be chosen; separators are left out.

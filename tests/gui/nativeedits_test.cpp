@@ -30,7 +30,7 @@ QuietMaskedCtrl* MakeMasked(wxWindow* parent, const char* mask)
     return new QuietMaskedCtrl(parent, wxID_ANY, mask, "", wxDefaultPosition, wxSize(240, -1), 0);
 }
 
-// The converter's two fields and an editable date field, between two plain ones.
+// The converter's two fields and editable date and time fields, between two plain ones.
 class GateFrame : public wxFrame
 {
 public:
@@ -45,8 +45,11 @@ public:
         dec->SetMaxLength(10);
         date = MakeMasked(this, "dd/mm/yyyy");
         key = MakeMasked(this, ">>>>-AAAA-<<<<");
+        time = MakeMasked(this, "hh:nn:ss");
+        dateTime = MakeMasked(this, "dd/mm/yyyy hh:nn");
         after = new wxTextCtrl(this, wxID_ANY, "after");
-        for (wxWindow* field : std::vector<wxWindow*>{before, hex, dec, date, key, after})
+        for (wxWindow* field :
+             std::vector<wxWindow*>{before, hex, dec, date, key, time, dateTime, after})
             sizer->Add(field, 0, wxALL, 5);
         SetSizerAndFit(sizer);
     }
@@ -55,6 +58,8 @@ public:
     wxNumericTextCtrl* dec;
     QuietMaskedCtrl* date;
     QuietMaskedCtrl* key;
+    QuietMaskedCtrl* time;
+    QuietMaskedCtrl* dateTime;
     wxTextCtrl* after;
 };
 
@@ -113,6 +118,22 @@ void Keys(const std::vector<std::string>& keys)
 GtkEntry* EntryOf(wxTextCtrl* field)
 {
     return GTK_ENTRY(field->GetHandle());
+}
+
+// Where the caret at that position stands, as a fraction of the field's width.
+double FractionAt(wxTextCtrl* field, long pos)
+{
+    GtkEntry* entry = EntryOf(field);
+    int layoutX = 0;
+    gtk_entry_get_layout_offsets(entry, &layoutX, nullptr);
+    const char* text = gtk_entry_get_text(entry);
+    PangoRectangle caret;
+    pango_layout_index_to_pos(
+        gtk_entry_get_layout(entry),
+        gtk_entry_text_index_to_layout_index(
+            entry, static_cast<int>(g_utf8_offset_to_pointer(text, pos) - text)),
+        &caret);
+    return double(layoutX + PANGO_PIXELS(caret.x)) / field->GetSize().x;
 }
 
 class NativeEditsTest : public testing::Test
@@ -418,12 +439,20 @@ struct DragProgress
     bool ended = false;
 };
 
+// A plain drag copies; with Shift held once it has begun, it moves.
+enum class DragAction
+{
+    Copy,
+    Move
+};
+
 // Drags the selected text of `source` onto the point of `target` with the left button, as a
 // user does. GTK drops only what the target has answered for: a release before the target has
 // seen the pointer at the drop point, and before the source has its answer, cancels the drag or
 // drops it at an earlier point, so the release waits for both. A refused drop then flies back
 // to its source; the drag is over only once it has landed there.
-void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
+void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5,
+          DragAction action = DragAction::Copy)
 {
     DragProgress progress;
     GtkWidget* sourceWidget = static_cast<GtkWidget*>(source->GetHandle());
@@ -462,6 +491,16 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
         SettleInput();
     }
     EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; })) << "the drag did not begin";
+    // Shift pressed on the text would extend the selection instead of dragging it.
+    const GdkDragAction wanted = action == DragAction::Move ? GDK_ACTION_MOVE : GDK_ACTION_COPY;
+    if (action == DragAction::Move)
+    {
+        sim.KeyDown(WXK_SHIFT);
+        sim.MouseMove(to + wxPoint(1, 0));
+        SettleInput();
+        sim.MouseMove(to);
+        SettleInput();
+    }
     // The entry's drag-motion places the point within its allocation, as wx's screen
     // position does.
     const wxPoint inTarget = to - target->GetScreenPosition();
@@ -469,10 +508,13 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5)
         [&]
         {
             return progress.targetX == inTarget.x && progress.targetY == inTarget.y &&
-                   progress.context && gdk_drag_context_get_selected_action(progress.context) != 0;
+                   progress.context &&
+                   gdk_drag_context_get_selected_action(progress.context) == wanted;
         }))
         << "the target did not answer for the drop point";
     sim.MouseUp();
+    if (action == DragAction::Move)
+        sim.KeyUp(WXK_SHIFT);
     SettleInput();
     EXPECT_TRUE(WaitFor([&] { return progress.ended; })) << "the drag did not end";
     g_signal_handler_disconnect(sourceWidget, begun);
@@ -664,6 +706,440 @@ TEST_F(NativeEditsTest, TheProgramsOwnWritesStandOnAReadOnlyField)
     EXPECT_EQ(hex->GetPlainValue(), "12345678");
     hex->UpdateDisplay(-1);
     EXPECT_EQ(hex->GetValue(), "12  34  56  78");
+}
+
+// Switches GTK to the Emacs key theme for as long as it lives.
+class EmacsKeys
+{
+public:
+    EmacsKeys()
+    {
+        g_object_get(gtk_settings_get_default(), "gtk-key-theme-name", &m_theme, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-key-theme-name", "Emacs", nullptr);
+        SettleInput();
+    }
+    ~EmacsKeys()
+    {
+        g_object_set(gtk_settings_get_default(), "gtk-key-theme-name", m_theme, nullptr);
+        g_free(m_theme);
+    }
+
+private:
+    gchar* m_theme = nullptr;
+};
+
+TEST_F(NativeEditsTest, ShortcutKeysAreNeverTyped)
+{
+    const Field hex = Field::Hex, dec = Field::Decimal;
+    const TypingCase cases[] = {
+        {"hex: Alt with letters that are digits",
+         hex,
+         "",
+         0,
+         0,
+         {{"key", "alt+e", "alt+a"}},
+         {"00  00  00  00", 0, 0},
+         0},
+        {"hex: Ctrl with digits",
+         hex,
+         "",
+         0,
+         0,
+         {{"key", "ctrl+4", "ctrl+2"}},
+         {"00  00  00  00", 0, 0},
+         0},
+        {"hex: Super with a digit",
+         hex,
+         "",
+         0,
+         0,
+         {{"key", "super+4"}},
+         {"00  00  00  00", 0, 0},
+         0},
+        {"decimal: Alt with a letter and a digit",
+         dec,
+         "",
+         0,
+         0,
+         {{"key", "alt+e", "alt+4"}},
+         {"", 0, 0},
+         0},
+        {"decimal: Ctrl with digits", dec, "", 0, 0, {{"key", "ctrl+4", "ctrl+2"}}, {"", 0, 0}, 0},
+    };
+    for (const TypingCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.value, c.from, c.to);
+        for (const auto& input : c.input)
+            Send(input);
+        EXPECT_EQ(StateOf(field), c.after);
+        EXPECT_EQ(BellsOf(field), c.bells);
+    }
+}
+
+// In the Emacs key theme Alt+F and Alt+B move by words and Alt+D deletes one: through the mask
+// in a masked field, as GTK would in the decimal field.
+TEST_F(NativeEditsTest, KeyThemeWordKeysMoveAndDeleteByWords)
+{
+    const EmacsKeys emacs;
+    const Field key = Field::LicenceKey, dec = Field::Decimal;
+    const TypingCase cases[] = {
+        {"licence key: Alt+F",
+         key,
+         "ABCD1234wxyz",
+         0,
+         0,
+         {{"key", "alt+f"}},
+         {"ABCD-1234-wxyz", 4, 4},
+         0},
+        {"licence key: Alt+F twice, Alt+B",
+         key,
+         "ABCD1234wxyz",
+         0,
+         0,
+         {{"key", "alt+f", "alt+f", "alt+b"}},
+         {"ABCD-1234-wxyz", 5, 5},
+         0},
+        // The digits cannot close the gap among the letters: the word's positions are emptied.
+        {"licence key: Alt+D",
+         key,
+         "ABCD1234wxyz",
+         0,
+         0,
+         {{"key", "alt+d"}},
+         {"____-1234-wxyz", 0, 0},
+         0},
+        {"decimal: Alt+B, Alt+F", dec, "12345", 5, 5, {{"key", "alt+b"}}, {"12345", 0, 0}, 0},
+        {"decimal: Alt+D", dec, "12345", 0, 0, {{"key", "alt+d"}}, {"", 0, 0}, 0},
+    };
+    for (const TypingCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.value, c.from, c.to);
+        for (const auto& input : c.input)
+            Send(input);
+        EXPECT_EQ(StateOf(field), c.after);
+        EXPECT_EQ(BellsOf(field), c.bells);
+    }
+}
+
+// A deletion GTK asks for by a key is decided while that key is handled: when the key's event
+// is over, the text already shows it.
+TEST_F(NativeEditsTest, AKeysDeletionIsDoneByTheEndOfItsEvent)
+{
+    const EmacsKeys emacs;
+    Start(frame->date, "25122023", 3, 3);
+    std::vector<std::string> atEventEnd;
+    const gulong after = g_signal_connect(
+        frame->date->GetHandle(), "event-after",
+        G_CALLBACK(+[](GtkWidget* entry, GdkEvent* event, std::vector<std::string>* texts)
+                   {
+                       if (event->type == GDK_KEY_PRESS && event->key.keyval == GDK_KEY_k)
+                           texts->push_back(gtk_entry_get_text(GTK_ENTRY(entry)));
+                   }),
+        &atEventEnd);
+    TextRecorder recorder(frame);
+    Keys({"ctrl+k"});
+    g_signal_handler_disconnect(frame->date->GetHandle(), after);
+    EXPECT_EQ(atEventEnd, std::vector<std::string>{"25/__/____"});
+    EXPECT_FALSE(recorder.texts.empty());
+}
+
+TEST_F(NativeEditsTest, ARefusedKeyOverASelectionTellsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        Field field;
+        const char* value;
+        long from, to;
+        const char* key;
+        int bells;
+    } cases[] = {
+        {"decimal: a letter", Field::Decimal, "1234567890", 0, 3, "a", 0},
+        {"decimal: a space", Field::Decimal, "1234567890", 0, 3, "space", 0},
+        {"hex: no digit", Field::Hex, "12345678", 4, 6, "g", 1},
+        {"date: a letter", Field::Date, "25122023", 0, 2, "x", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.value, c.from, c.to);
+        const FieldState before = StateOf(field);
+        AccessibleEvents told(field);
+        TextRecorder recorder(frame);
+        Keys({c.key});
+        EXPECT_EQ(StateOf(field), before);
+        EXPECT_EQ(told.events, std::vector<std::string>{});
+        EXPECT_EQ(recorder.texts, std::vector<std::string>{});
+        EXPECT_EQ(BellsOf(field), c.bells);
+    }
+}
+
+// A screen reader is told of the characters that changed, and of the caret once, where the edit
+// leaves it.
+TEST_F(NativeEditsTest, EditsTellJustTheCharactersThatChanged)
+{
+    struct Case
+    {
+        const char* name;
+        Field field;
+        const char* value;
+        long from, to;
+        std::vector<std::string> input;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"a digit typed",
+         Field::Hex,
+         "",
+         0,
+         0,
+         {"7"},
+         {"delete 0 1 '0'", "insert 0 1 '7'", "caret 1"}},
+        {"a digit typed before others",
+         Field::Hex,
+         "1200",
+         1,
+         1,
+         {"7"},
+         {"delete 1 4 '2  0'", "insert 1 4 '7  2'", "caret 4"}},
+        {"Backspace",
+         Field::Hex,
+         "7",
+         1,
+         1,
+         {"key", "BackSpace"},
+         {"delete 0 1 '7'", "insert 0 1 '0'", "caret 0"}},
+        {"a paste",
+         Field::Date,
+         "",
+         0,
+         0,
+         {"key", "ctrl+v"},
+         {"delete 0 2 '__'", "insert 0 2 '25'", "caret 3"}},
+        {"a digit typed into the decimal field",
+         Field::Decimal,
+         "12",
+         2,
+         2,
+         {"3"},
+         {"insert 2 1 '3'", "caret 3"}},
+    };
+    SetClipboardText("25");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.value, c.from, c.to);
+        AccessibleEvents told(field);
+        Send(c.input);
+        EXPECT_TRUE(WaitFor([&] { return told.events.size() >= c.told.size(); }));
+        SettleInput();
+        EXPECT_EQ(told.events, c.told);
+    }
+}
+
+TEST_F(NativeEditsTest, CutOnTheReadOnlyFieldCopiesAndRings)
+{
+    SetClipboardText("before");
+    Start(frame->hex, "12345678", 4, 6);
+    Keys({"ctrl+x"});
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 4, 6}));
+    EXPECT_EQ(frame->hex->bells, 1);
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    gchar* copied = gtk_clipboard_wait_for_text(clipboard);
+    EXPECT_STREQ(copied, "34");
+    g_free(copied);
+    // Copy is no refusal.
+    Keys({"ctrl+c"});
+    EXPECT_EQ(frame->hex->bells, 1);
+}
+
+TEST_F(NativeEditsTest, TheMenuKeyAndShiftF10OpenTheContextMenu)
+{
+    for (Field which : {Field::Hex, Field::Decimal})
+    {
+        for (const char* key : {"Menu", "shift+F10"})
+        {
+            SCOPED_TRACE(key);
+            wxTextCtrl* field = FieldOf(frame, which);
+            Start(field, "12", 1, 1);
+            const FieldState before = StateOf(field);
+            Keys({key});
+            GtkWidget* menu = WaitForContextMenu(field);
+            ASSERT_TRUE(menu) << "no menu in field " << int(which);
+            gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+            SettleInput();
+            EXPECT_EQ(StateOf(field), before);
+        }
+    }
+}
+
+// Into an empty field a paste or drop starts at the first editable position, wherever the
+// pointer is, as a click there does; into one that holds characters, at the pointer.
+TEST_F(NativeEditsTest, PastesAndDropsIntoAnEmptyFieldStartAtItsFirstPosition)
+{
+    struct Case
+    {
+        const char* name;
+        QuietMaskedCtrl* field;
+        const char* value;
+        const char* pasted;
+        int x; // pixels from the field's left edge
+        const char* text;
+        const char* validated;
+    } cases[] = {
+        // As far from the left edge as the first digit, the second, the first of the minutes and
+        // the second of the minutes, at the default font.
+        {"time, 10 px in", frame->time, "", "1430", 10, "14:30:__", "14:30:00"},
+        {"time, 14 px in", frame->time, "", "1430", 14, "14:30:__", "14:30:00"},
+        {"time, 28 px in", frame->time, "", "1430", 28, "14:30:__", "14:30:00"},
+        {"time, 38 px in", frame->time, "", "1430", 38, "14:30:__", "14:30:00"},
+        {"date and time, right half", frame->dateTime, "", "25/12/2023", 170, "25/12/2023 __:__",
+         "25/12/2023 00:00"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Once the field has the focus: the whole text GTK selects then would be the primary
+        // selection.
+        Start(c.field, c.value, 0, 0);
+        SetPrimaryText(c.pasted);
+        wxUIActionSimulator sim;
+        sim.MouseMove(PointIn(c.field, double(c.x) / c.field->GetSize().x));
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        EXPECT_TRUE(WaitFor([&] { return c.field->GetValue() == c.text; })) << c.field->GetValue();
+        // What was pasted is what validates.
+        EXPECT_TRUE(c.field->Validate());
+        EXPECT_EQ(c.field->GetValue(), c.validated);
+    }
+
+    // Into a field that holds characters the middle button pastes where it is pressed.
+    Start(frame->time, "12", 0, 0);
+    SetPrimaryText("45");
+    wxUIActionSimulator sim;
+    sim.MouseMove(PointIn(frame->time, 0.95));
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+    SettleInput();
+    EXPECT_EQ(frame->time->GetValue(), "12:__:__");
+
+    for (double at : {0.05, 0.5, 0.95})
+    {
+        SCOPED_TRACE(at);
+        frame->before->ChangeValue("12");
+        Start(frame->time, "", 0, 0);
+        ASSERT_TRUE(FocusAndWait(frame->before));
+        frame->before->SetSelection(0, 2);
+        Drag(frame->before, frame->time, at);
+        EXPECT_TRUE(WaitFor([this] { return frame->time->GetValue() == "12:__:__"; }))
+            << frame->time->GetValue();
+        EXPECT_EQ(frame->before->GetValue(), "12") << "a copy leaves its source";
+    }
+}
+
+// A drag with Shift moves the text: the field it came from loses it only when the field it
+// goes to took all of it.
+TEST_F(NativeEditsTest, AMoveFromAnotherWindowTakesItsSourceOnlyWhenAllWasTaken)
+{
+    wxFrame* other = new wxFrame(nullptr, wxID_ANY, "other window", wxPoint(700, 100));
+    wxTextCtrl* source = new wxTextCtrl(other, wxID_ANY, "", wxDefaultPosition, wxSize(240, -1));
+    other->Show();
+    ASSERT_TRUE(WaitFor([other] { return other->IsShownOnScreen(); }));
+    struct Case
+    {
+        const char* dragged;
+        const char* taken;
+        const char* left;
+        int bells;
+    } cases[] = {
+        {"ABC5", "5_/__/____", "ABC5", 1},
+        {"1234", "12/34/____", "", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.dragged);
+        Start(frame->date, "", 0, 0);
+        source->ChangeValue(c.dragged);
+        ASSERT_TRUE(FocusAndWait(source));
+        source->SetSelection(0, -1);
+        Drag(source, frame->date, 0.3, DragAction::Move);
+        EXPECT_TRUE(WaitFor([&] { return frame->date->GetValue() == c.taken; }))
+            << frame->date->GetValue();
+        EXPECT_TRUE(WaitFor([&] { return source->GetValue() == c.left; })) << source->GetValue();
+        SettleInput();
+        EXPECT_EQ(source->GetValue(), c.left);
+        EXPECT_EQ(frame->date->bells, c.bells);
+    }
+    other->Destroy();
+}
+
+// A drag within one field moves its text: it goes from where it was as a deletion does, and is
+// typed where it is dropped.
+TEST_F(NativeEditsTest, ADragWithinAFieldMovesItsText)
+{
+    Start(frame->date, "12052020", 0, 2);
+    Drag(frame->date, frame->date, FractionAt(frame->date, 8), DragAction::Move);
+    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() != "12/05/2020"; }));
+    SettleInput();
+    EXPECT_EQ(frame->date->GetValue(), "05/20/1220");
+    EXPECT_EQ(frame->date->GetPlainValue(), "05201220");
+    EXPECT_EQ(frame->date->bells, 0);
+}
+
+// GTK's own input method (Ctrl+Shift+U, then hexadecimal digits) composes in a preedit; it is
+// shown beside the field, never inside the mask, and only what it commits is typed.
+TEST_F(NativeEditsTest, AnInputMethodsPreeditStaysOutOfTheMask)
+{
+    GtkEntry* entry = EntryOf(frame->date);
+    auto layoutText = [entry]
+    { return std::string(pango_layout_get_text(gtk_entry_get_layout(entry))); };
+    Start(frame->date, "", 0, 0);
+    Keys({"ctrl+shift+u", "3", "1"});
+    SettleInput();
+    EXPECT_EQ(layoutText(), "__/__/____");
+    EXPECT_EQ(StateOf(frame->date), (FieldState{"__/__/____", 0, 0}));
+    Keys({"Escape"});
+    EXPECT_EQ(StateOf(frame->date), (FieldState{"__/__/____", 0, 0}));
+
+    Keys({"ctrl+shift+u", "3", "1", "space"});
+    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "1_/__/____"; }))
+        << frame->date->GetValue();
+    EXPECT_EQ(layoutText(), "1_/__/____");
+    EXPECT_EQ(frame->date->bells, 0);
+}
+
+// Pasted into the decimal field by the middle button: what looks like a number reads as it.
+TEST_F(NativeEditsTest, TheDecimalFieldShowsWhatItsNumberReads)
+{
+    const struct
+    {
+        const char* name;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"bidirectional marks",
+         "\xe2\x80\x8f\xe2\x80\xae"
+         "1234\xe2\x80\xac",
+         "1234"},
+        {"fullwidth digits", "\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93", "123"},
+        {"Arabic-Indic digits", "\xd9\xa3\xd9\xa4\xd9\xa5", "345"},
+        {"a line break", "12\n34", "1234"},
+        {"letters stay", "12abc", "12abc"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Start(frame->dec, "", 0, 0);
+        SetPrimaryText(wxString::FromUTF8(c.pasted));
+        wxUIActionSimulator sim;
+        sim.MouseMove(PointIn(frame->dec, 0.5));
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        EXPECT_TRUE(WaitFor([&] { return frame->dec->GetValue() == c.shown; }))
+            << frame->dec->GetValue();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -231,6 +233,169 @@ TEST(MaskEditing, EveryPrimitiveMarksTheContentForValidation)
         edit(model);
         EXPECT_TRUE(model.IsDirty());
         EXPECT_FALSE(model.IsValid());
+    }
+}
+
+// Counts what the model tells, and checks that it is whole when it does.
+class CountingListener : public MaskModelListener
+{
+public:
+    explicit CountingListener(MaskModel& model) : m_model(model) { model.SetListener(this); }
+    ~CountingListener() { m_model.SetListener(nullptr); }
+    void OnMaskValueLaid() override
+    {
+        ++laid;
+        texts.push_back(m_model.GetDisplayText().ToStdString());
+    }
+    void OnMaskFieldsTidied() override { ++tidied; }
+    int laid = 0;
+    int tidied = 0;
+    std::vector<std::string> texts;
+
+private:
+    MaskModel& m_model;
+};
+
+TEST(MaskEditing, AnEmptyOrOutlyingRangeHoldsNothingEditable)
+{
+    MaskModel model;
+    model.ParseMask("XX  ");
+    model.LayValue("12");
+    const long ranges[][2] = {{4, 5}, {2, 4}, {1, 1}, {3, 0}, {5, 9}};
+    for (const auto& r : ranges)
+        EXPECT_FALSE(model.HasEditableIn(r[0], r[1])) << r[0] << "-" << r[1];
+    EXPECT_TRUE(model.HasEditableIn(-3, 1));
+    EXPECT_TRUE(model.HasEditableIn(1, 9));
+
+    CountingListener told(model);
+    EXPECT_EQ(model.DeleteForward(4, 5), -1);
+    EXPECT_EQ(model.DeleteForward(2, 4), -1);
+    EXPECT_EQ(told.laid, 0);
+    EXPECT_EQ(model.GetDisplayText(), "12  ");
+}
+
+TEST(MaskEditing, ARefusedInsertionChangesNothingAndTellsNobody)
+{
+    MaskModel model;
+    model.ParseMask("##-??");
+    model.LayValue("12ab");
+    CountingListener told(model);
+    EXPECT_EQ(model.InsertCharAt(0, '9'), -1);
+    EXPECT_EQ(told.laid, 0);
+    EXPECT_EQ(model.GetDisplayText(), "12-ab");
+    EXPECT_EQ(model.InsertCharAt(3, 'z'), 3);
+    EXPECT_EQ(told.texts, std::vector<std::string>{"12-za"});
+}
+
+TEST(MaskEditing, AnOperationTellsOnceWhenItIsWhole)
+{
+    MaskModel model = HexModel("12345678");
+    CountingListener told(model);
+    model.DeleteForward(2, 2);
+    model.DeleteBackward(4, 6);
+    model.TypeText(0, 0, "ab", true);
+    EXPECT_EQ(told.texts,
+              (std::vector<std::string>{"12  45  67  80", "12  67  80  00", "AB  12  67  80"}));
+}
+
+// Typing a text is typing its characters one after another, as keys would, each over the
+// selection or at the caret the one before left; what is not taken is passed over.
+TEST(MaskEditing, TypingATextIsTypingItsCharacters)
+{
+    struct Case
+    {
+        const char* name;
+        const char* mask;
+        char placeholder;
+        const char* value;
+        long from, to;
+        bool insert;
+        const char* text;
+        const char* after;
+        long caret;
+        size_t taken;
+        bool refused;
+    } cases[] = {
+        {"into an empty field", "XX  XX  XX  XX", '0', "", 0, 0, true, "1234", "12  34  00  00", 8,
+         4, false},
+        {"in front of digits", "XX  XX  XX  XX", '0', "12345678", 0, 0, true, "ab",
+         "AB  12  34  56", 4, 2, false},
+        {"overwriting", "XX  XX  XX  XX", '0', "12345678", 0, 0, false, "ab", "AB  34  56  78", 4,
+         2, false},
+        {"past the last position", "XX  XX  XX  XX", '0', "12345678", 13, 13, true, "9a",
+         "12  34  56  79", 14, 1, true},
+        {"from a fixed position", "XX  XX  XX  XX", '0', "12345678", 2, 2, true, "98",
+         "12  83  45  67", 5, 1, true},
+        {"separators and a letter", "dd/mm/yyyy", '_', "", 0, 0, true, "25/12/x2023", "25/12/2023",
+         10, 8, true},
+        {"over a selection", "dd/mm/yyyy", '_', "25122023", 3, 5, true, "01", "25/01/2023", 6, 2,
+         false},
+        {"over a selection of separators", "dd/mm/yyyy", '_', "25122023", 2, 3, true, "78",
+         "25/81/2202", 4, 1, true},
+        {"where the rest would not fit", "##-??", '_', "1_ab", 0, 0, true, "78", "71-_a", 1, 1,
+         true},
+        {"beyond Latin-1 and ASCII letters", ">>>>-AAAA-<<<<", '_', "", 0, 0, true,
+         "ab\xc3\xa9"
+         "c",
+         "ABC_-____-____", 3, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MaskModel model;
+        model.ParseMask(c.mask);
+        model.SetPlaceholder(c.placeholder);
+        model.LayValue(c.value);
+        const MaskModel::TypingOutcome typed =
+            model.TypeText(c.from, c.to, wxString::FromUTF8(c.text), c.insert);
+        EXPECT_EQ(model.GetDisplayText(), c.after);
+        EXPECT_EQ(typed.from, c.caret);
+        EXPECT_EQ(typed.to, c.caret);
+        EXPECT_EQ(typed.taken, c.taken);
+        EXPECT_EQ(typed.refused, c.refused);
+    }
+}
+
+TEST(MaskEditing, ARefusedCharacterOverASelectionKeepsIt)
+{
+    MaskModel model = HexModel("12345678");
+    const MaskModel::TypingOutcome typed = model.TypeText(4, 6, "g", true);
+    EXPECT_EQ(typed.from, 4);
+    EXPECT_EQ(typed.to, 6);
+    EXPECT_EQ(typed.taken, 0u);
+    EXPECT_EQ(model.GetDisplayText(), "12  34  56  78");
+}
+
+TEST(MaskEditing, MovingTextDeletesItAndTypesItWhereItLands)
+{
+    struct Case
+    {
+        long from, to, at;
+        const char* text;
+        const char* after;
+        long caret;
+    } cases[] = {
+        // Before the character that stood at the drop point.
+        {0, 2, 8, "12", "05/20/1220", 8},
+        {6, 8, 0, "20", "20/12/0520", 3},
+        // Where the text does not all fit, or into itself, nothing moves.
+        {0, 2, 10, "12", "12/05/2020", 0},
+        {0, 2, 1, "12", "12/05/2020", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.after);
+        MaskModel model;
+        model.ParseMask("dd/mm/yyyy");
+        model.LayValue("12052020");
+        CountingListener told(model);
+        const MaskModel::TypingOutcome moved = model.MoveText(c.from, c.to, c.at, c.text, true);
+        EXPECT_EQ(model.GetDisplayText(), c.after);
+        EXPECT_EQ(told.laid, moved.taken > 0 ? 1 : 0);
+        if (moved.taken > 0)
+        {
+            EXPECT_EQ(moved.from, c.caret);
+        }
     }
 }
 
