@@ -396,6 +396,11 @@ namespace
 // stood from the caret on (the tail) have moved right by as many positions. Each insertion
 // moves the tail once more, and is taken only if every character of the tail still fits where
 // it lands, as the insertion of a single character demands.
+//
+// A single insertion lays every tail character into the next position in that position's case,
+// so on its way a letter takes the case of each position that has one; where that makes it the
+// placeholder (a letter placeholder), it is an empty position's from then on, which fits
+// anywhere and takes no case.
 class InsertionRun
 {
 public:
@@ -403,16 +408,44 @@ public:
                  size_t start, int placeholder)
         : m_elements(elements), m_editable(editable), m_start(start), m_placeholder(placeholder)
     {
-        for (size_t i = start; i < editable.size(); ++i)
-            m_tail.push_back(elements[editable[i]].m_char);
+        const size_t count = editable.size();
+        m_lastCased.assign(count, -1);
+        std::vector<size_t> nextUpper(count + 1, count);
+        std::vector<size_t> nextLower(count + 1, count);
+        for (size_t i = start; i < count; ++i)
+        {
+            const int32_t kind = KindAt(i);
+            m_lastCased[i] =
+                kind == MaskHexDigit || kind == MaskUpperLetter || kind == MaskLowerLetter
+                    ? static_cast<long>(i)
+                    : (i > start ? m_lastCased[i - 1] : -1);
+        }
+        for (size_t i = count; i-- > start;)
+        {
+            const int32_t kind = KindAt(i);
+            nextUpper[i] = kind == MaskHexDigit || kind == MaskUpperLetter ? i : nextUpper[i + 1];
+            nextLower[i] = kind == MaskLowerLetter ? i : nextLower[i + 1];
+        }
+        for (size_t i = start; i < count; ++i)
+        {
+            const unsigned char ch = elements[editable[i]].m_char;
+            m_tail.push_back(ch);
+            size_t emptied = count;
+            if (ch == m_placeholder)
+                emptied = i;
+            if (AsciiToUpper(ch) == m_placeholder)
+                emptied = std::min(emptied, nextUpper[i + 1]);
+            if (AsciiToLower(ch) == m_placeholder)
+                emptied = std::min(emptied, nextLower[i + 1]);
+            m_emptiedAt.push_back(emptied);
+        }
         // Where every character of the tail fits every kind of position that it can land on, no
         // move of the tail needs a look: the usual case, and what keeps a long paste linear.
         std::vector<int32_t> kinds;
-        for (size_t i = start + 1; i < editable.size(); ++i)
+        for (size_t i = start + 1; i < count; ++i)
         {
-            const int32_t kind = elements[editable[i]].m_type;
-            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-                kinds.push_back(kind);
+            if (std::find(kinds.begin(), kinds.end(), KindAt(i)) == kinds.end())
+                kinds.push_back(KindAt(i));
         }
         m_tailAlwaysFits = true;
         for (unsigned char ch : m_tail)
@@ -453,19 +486,28 @@ public:
             elements[m_editable[index++]].m_char = ch;
         for (size_t i = 0; index < m_editable.size(); ++i, ++index)
         {
-            wxMaskData& element = elements[m_editable[index]];
             const unsigned char ch = m_tail[i];
-            element.m_char = ch == m_placeholder ? ch : element.ApplyCase(ch);
+            unsigned char moved = ch;
+            if (m_emptiedAt[i] <= index)
+                moved = static_cast<unsigned char>(m_placeholder);
+            else if (m_lastCased[index] > static_cast<long>(m_start + i))
+                moved = m_elements[m_editable[m_lastCased[index]]].ApplyCase(ch);
+            elements[m_editable[index]].m_char = moved;
         }
     }
 
 private:
+    int32_t KindAt(size_t index) const { return m_elements[m_editable[index]].m_type; }
+
     bool TailFitsMovedBy(size_t shift) const
     {
         for (size_t i = 0; m_start + i + shift < m_editable.size(); ++i)
         {
+            const size_t landing = m_start + i + shift;
+            if (m_emptiedAt[i] < landing)
+                continue;
             const unsigned char ch = m_tail[i];
-            if (ch != m_placeholder && !m_elements[m_editable[m_start + i + shift]].IsValidChar(ch))
+            if (ch != m_placeholder && !m_elements[m_editable[landing]].IsValidChar(ch))
                 return false;
         }
         return true;
@@ -477,6 +519,10 @@ private:
     int m_placeholder;
     std::vector<unsigned char> m_tail;
     std::vector<unsigned char> m_typed;
+    // For each editable index, the last one up to it that changes the case of what it holds.
+    std::vector<long> m_lastCased;
+    // For each tail character, the editable index at which it takes the placeholder's form.
+    std::vector<size_t> m_emptiedAt;
     bool m_tailAlwaysFits;
 };
 
@@ -529,7 +575,7 @@ MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString&
             outcome.refused = true;
             return outcome;
         }
-        if (m_elements[outcome.from].IsEditable())
+        if (outcome.from >= 0 && m_elements[outcome.from].IsEditable())
             break;
         outcome.refused = true;
         if (IsTypeable(static_cast<int>((*next).GetValue())))
@@ -553,8 +599,11 @@ MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString&
                 break;
             }
             const int code = static_cast<int>((*next).GetValue());
-            if (IsTypeable(code) && SetCharAt(editable[index], code) >= 0)
+            const wxMaskData& element = m_elements[editable[index]];
+            // Decided before anything is stored, as for a key.
+            if (IsTypeable(code) && (code == m_placeholder || element.IsValidChar(code)))
             {
+                SetCharAt(editable[index], code);
                 MarkLaid();
                 ++index;
                 ++outcome.taken;

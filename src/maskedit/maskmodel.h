@@ -127,9 +127,10 @@ public:
     // changed and nobody is told. Notifies once otherwise.
     long DeleteForward(long from, long to);
     long DeleteBackward(long from, long to);
-    // Whether typing ch would be taken: over the range [from, to) when it is not empty (its
-    // editable characters removed, then ch inserted at from), else inserted or overwritten at
-    // from. Decided on a copy, so nothing changes and nobody is told.
+    // Whether typing ch would be taken, from an editable position or over a range holding one:
+    // over the range [from, to) when it is not empty (its editable characters removed, then ch
+    // inserted at from), else inserted or overwritten at from. Decided on a copy, so nothing
+    // changes and nobody is told.
     bool AcceptsTyping(long from, long to, int ch, bool insertMode) const;
     // Types the characters one after another from the selection [from, to), each exactly as a
     // key would: over the selection, then at the caret that typing leaves, inserting or

@@ -1,12 +1,22 @@
-// Fuzzes the mask engine: an arbitrary mask of up to 64 characters, then an arbitrary sequence of
-// value, editing, placeholder and validation steps, checking the model's invariants after each.
+// Fuzzes the mask engine against a plain model of the mask rules (maskoracle.h): an arbitrary
+// mask of up to 64 characters, then an arbitrary sequence of the engine's public operations, each
+// compared with what the rules say, with a listener that counts what the engine tells, and with
+// the round trips and promises that must hold whatever the mask: laying the plain value back
+// changes nothing, the display text strips to a value that lays back the same, a second
+// validation changes nothing, and typing takes a character exactly when AcceptsTyping said it
+// would.
 
 #include "maskmodel.h"
+#include "maskoracle.h"
 
+#include <wx/debug.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -24,6 +34,21 @@ public:
         return b == 0xFF ? 0x100 + Byte() * 0x101 : b;
     }
     long Position(long count) { return static_cast<long>(Byte() % (count + 5)) - 2; }
+    // A selection as the control has one: from no later than to.
+    void Range(long count, long* from, long* to)
+    {
+        *from = Position(count);
+        *to = Byte() & 1 ? *from : Position(count);
+        if (*from > *to)
+            std::swap(*from, *to);
+    }
+    std::u32string Text(size_t longest)
+    {
+        std::u32string text;
+        for (size_t n = Byte() % (longest + 1); n > 0; --n)
+            text += static_cast<char32_t>(Code());
+        return text;
+    }
 
 private:
     const uint8_t* m_data;
@@ -31,116 +56,253 @@ private:
     size_t m_pos = 0;
 };
 
+[[noreturn]] void Fail(const char* what, int line)
+{
+    std::fprintf(stderr, "mask fuzzer: %s (line %d)\n", what, line);
+    std::abort();
+}
+
 #define CHECK(condition)                                                                           \
     do                                                                                             \
     {                                                                                              \
         if (!(condition))                                                                          \
-        {                                                                                          \
-            std::fprintf(stderr, "invariant failed: %s (line %d)\n", #condition, __LINE__);        \
-            std::abort();                                                                          \
-        }                                                                                          \
+            Fail(#condition, __LINE__);                                                            \
     } while (0)
 
-void CheckInvariants(const MaskModel& model, bool trailingBackslash)
+wxString ToWx(const std::u32string& text)
 {
-    const long count = model.GetCount();
-    long editable = 0;
-    for (long pos = 0; pos < count; ++pos)
-    {
-        const wxMaskData& element = model.GetElement(pos);
-        CHECK(element.m_char != 0 || (trailingBackslash && pos == count - 1));
-        if (!element.IsEditable())
-            continue;
-        ++editable;
-        const int ch = element.m_char;
-        CHECK(ch == model.GetPlaceholder() ||
-              (element.IsValidChar(ch) && element.ApplyCase(ch) == ch));
-    }
-    CHECK(static_cast<long>(model.GetDisplayText().length()) ==
-          count - (trailingBackslash ? 1 : 0));
-    CHECK(static_cast<long>(model.GetPlainValue().length()) == editable);
+    wxString s;
+    for (char32_t c : text)
+        s += wxUniChar(static_cast<unsigned>(c));
+    return s;
+}
+
+std::u32string FromWx(const wxString& text)
+{
+    std::u32string s;
+    for (wxUniChar c : text)
+        s += static_cast<char32_t>(c.GetValue());
+    return s;
+}
+
+// With MASK_FUZZER_TRACE set, a finding replayed (mask_fuzzer FILE) prints every step.
+bool Tracing()
+{
+    static const bool tracing = std::getenv("MASK_FUZZER_TRACE") != nullptr;
+    return tracing;
+}
+
+void Trace(const char* step, long from, long to, const std::u32string& text,
+           const MaskModel& engine, const MaskOracle& oracle)
+{
+    if (!Tracing())
+        return;
+    std::string shown;
+    for (char32_t c : text)
+        shown += c >= 32 && c < 127 ? static_cast<char>(c) : '.';
+    std::fprintf(stderr, "%-14s %ld-%ld '%s'\n  engine '%s'\n  rules  '%s'\n", step, from, to,
+                 shown.c_str(), engine.GetDisplayText().utf8_str().data(),
+                 ToWx(oracle.Display()).utf8_str().data());
+}
+
+class Counter : public MaskModelListener
+{
+public:
+    void OnMaskValueLaid() override { ++laid; }
+    void OnMaskFieldsTidied() override { ++tidied; }
+    int laid = 0;
+    int tidied = 0;
+};
+
+// The engine and the model agree on everything they show.
+void CheckSame(const MaskModel& engine, const MaskOracle& oracle, const Counter& told)
+{
+    CHECK(engine.GetCount() == oracle.Count());
+    CHECK(FromWx(engine.GetDisplayText()) == oracle.Display());
+    CHECK(FromWx(engine.GetPlainValue()) == oracle.Plain());
+    CHECK(engine.IsMaskEmpty() == oracle.Empty());
+    CHECK(engine.IsDirty() == oracle.Dirty());
+    CHECK(engine.IsValid() == oracle.Valid());
+    CHECK(told.laid == oracle.laid);
+    CHECK(told.tidied == oracle.tidied);
+    const long count = engine.GetCount();
     for (long pos = -2; pos <= count + 2; ++pos)
     {
-        const long next = model.NextEditablePosition(pos);
-        CHECK(next >= std::max(pos, 0L));
-        CHECK(next >= count || model.IsEditablePosition(next));
-        CHECK(pos >= count || next <= count);
-        const long prev = model.PrevEditablePosition(pos);
-        CHECK(prev >= 0 && (pos >= count ? prev == pos : prev <= count));
+        CHECK(engine.IsEditablePosition(pos) == oracle.Editable(pos));
+        CHECK(engine.NextEditablePosition(pos) == oracle.NextEditable(pos));
+        CHECK(engine.PrevEditablePosition(pos) == oracle.PrevEditable(pos));
+        CHECK(engine.LastEditableBefore(pos) == oracle.LastEditableBefore(pos));
+        CHECK(engine.HasEditableIn(pos, pos + 1) == oracle.HasEditableIn(pos, pos + 1));
+        CHECK(engine.HasEditableIn(pos, pos + 3) == oracle.HasEditableIn(pos, pos + 3));
     }
+}
+
+// Round trips that must change nothing.
+void CheckRoundTrips(const MaskModel& engine)
+{
+    MaskModel copy(engine);
+    copy.SetListener(nullptr);
+    copy.LayValue(copy.GetPlainValue());
+    CHECK(copy.GetDisplayText() == engine.GetDisplayText());
+    copy.LayValue(copy.StripLiterals(copy.GetDisplayText()));
+    CHECK(copy.GetDisplayText() == engine.GetDisplayText());
+}
+
+void CheckOutcome(const MaskModel::TypingOutcome& got, const MaskOracle::Typed& expected)
+{
+    CHECK(got.from == expected.from);
+    CHECK(got.to == expected.to);
+    CHECK(got.taken == expected.taken);
+    CHECK(got.refused == expected.refused);
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // A broken promise inside the engine is a finding, not a message.
+    wxSetAssertHandler([](const wxString&, int line, const wxString&, const wxString& condition,
+                          const wxString&) { Fail(condition.utf8_str(), line); });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Input in(data, size);
-    const size_t maskLength = in.Byte() % 65;
-    wxString mask;
-    for (size_t i = 0; i < maskLength && !in.Empty(); ++i)
+    std::u32string mask;
+    for (size_t i = 0, length = in.Byte() % 65; i < length && !in.Empty(); ++i)
     {
         // Masks are text: no NUL characters in them.
         const int code = in.Code();
-        mask += wxUniChar(code == 0 ? '#' : code);
+        mask += static_cast<char32_t>(code == 0 ? '#' : code);
     }
-    const bool trailingBackslash = [&mask]
-    {
-        size_t run = 0;
-        for (size_t i = mask.length(); i > 0 && mask[i - 1] == '\\'; --i)
-            ++run;
-        return run % 2 == 1;
-    }();
     const int year = in.Byte() * 40;
 
-    MaskModel model;
-    model.ParseMask(mask);
-    CheckInvariants(model, trailingBackslash);
-    const long count = model.GetCount();
+    MaskModel engine;
+    Counter told;
+    engine.SetListener(&told);
+    engine.ParseMask(ToWx(mask));
+    MaskOracle oracle;
+    oracle.Parse(mask);
+    const bool wellFormed = oracle.DateFieldsWellFormed();
+    CheckSame(engine, oracle, told);
+    const long count = engine.GetCount();
+    static const char* const steps[] = {"LayValue",      "InsertCharAt",   "DeleteRange",
+                                        "SetCharAt",     "SetPlaceholder", "Validate",
+                                        "DeleteForward", "DeleteBackward", "AcceptsTyping",
+                                        "TypeText",      "MoveText",       "round trips"};
+    Trace("ParseMask", 0, 0, mask, engine, oracle);
     while (!in.Empty())
     {
-        switch (in.Byte() % 6)
+        long from = 0, to = 0;
+        std::u32string text;
+        const int step = in.Byte() % 12;
+        switch (step)
         {
         case 0:
         {
-            wxString value;
-            for (size_t n = in.Byte() % 80; n > 0; --n)
-                value += wxUniChar(in.Code());
-            model.LayValue(in.Byte() & 1 ? model.StripLiterals(value) : value);
+            const std::u32string value = in.Text(80);
+            text = value;
+            const bool strip = in.Byte() & 1;
+            const wxString laid = strip ? engine.StripLiterals(ToWx(value)) : ToWx(value);
+            CHECK(!strip || FromWx(laid) == oracle.StripLiterals(value));
+            CHECK(engine.LayValue(laid) == oracle.LayValue(FromWx(laid)));
             break;
         }
         case 1:
         {
             const long pos = in.Position(count);
-            const long used = model.InsertCharAt(pos, in.Code());
-            CHECK(used == -1 || (used >= pos && model.IsEditablePosition(used)));
+            const int ch = in.Code();
+            CHECK(engine.InsertCharAt(pos, ch) == oracle.InsertCharAt(pos, ch));
             break;
         }
         case 2:
-        {
-            const long from = in.Position(count);
-            const long to = in.Position(count);
-            const int removed = model.DeleteRange(from, to);
-            CHECK(removed >= 0 && removed <= static_cast<int>(model.GetPlainValue().length()));
+            from = in.Position(count);
+            to = in.Position(count);
+            CHECK(engine.DeleteRange(from, to) == oracle.DeleteRange(from, to));
             break;
-        }
         case 3:
         {
             const long pos = in.Position(count);
-            const long result = model.SetCharAt(pos, in.Code());
-            CHECK(result == pos || result == -1);
+            const int ch = in.Code();
+            CHECK(engine.SetCharAt(pos, ch) == oracle.SetCharAt(pos, ch));
             break;
         }
         case 4:
-            model.SetPlaceholder(in.Code());
+        {
+            const int ch = in.Code();
+            CHECK(engine.SetPlaceholder(ch) == oracle.SetPlaceholder(ch));
             break;
+        }
         case 5:
         {
-            const bool valid = model.Validate(year + in.Byte());
-            CHECK(!model.IsDirty() && model.IsValid() == valid);
+            const int currentYear = year + in.Byte();
+            const bool valid = engine.Validate(currentYear);
+            if (wellFormed)
+                CHECK(valid == oracle.Validate(currentYear));
+            else
+                oracle.Adopt(FromWx(engine.GetPlainValue()), valid);
+            // Checked, then idle until the next change.
+            const wxString validated = engine.GetDisplayText();
+            const int tidied = told.tidied;
+            CHECK(engine.Validate(currentYear) == valid);
+            CHECK(engine.GetDisplayText() == validated && told.tidied == tidied);
+            if (!wellFormed)
+                oracle.tidied = told.tidied;
             break;
         }
+        case 6:
+            in.Range(count, &from, &to);
+            CHECK(engine.DeleteForward(from, to) == oracle.DeleteForward(from, to));
+            break;
+        case 7:
+            in.Range(count, &from, &to);
+            CHECK(engine.DeleteBackward(from, to) == oracle.DeleteBackward(from, to));
+            break;
+        case 8:
+        {
+            // What AcceptsTyping says is what typing the one character does.
+            in.Range(count, &from, &to);
+            const int ch = in.Code();
+            const bool insert = in.Byte() & 1;
+            const bool typeable = (ch >= 32 && ch <= 126) || (ch >= 128 && ch <= 255);
+            const bool reachable = from == to ? engine.IsEditablePosition(from) && from < count
+                                              : engine.HasEditableIn(from, to);
+            const bool accepts = engine.AcceptsTyping(from, to, ch, insert);
+            if (reachable)
+                CHECK(accepts == oracle.AcceptsTyping(from, to, ch, insert));
+            const MaskModel::TypingOutcome typed =
+                engine.TypeText(from, to, wxString(wxUniChar(static_cast<unsigned>(ch))), insert);
+            CheckOutcome(typed, oracle.TypeText(from, to, std::u32string(1, char32_t(ch)), insert));
+            if (reachable && typeable)
+                CHECK((typed.taken == 1) == accepts);
+            break;
         }
-        CheckInvariants(model, trailingBackslash);
+        case 9:
+        {
+            in.Range(count, &from, &to);
+            text = in.Text(40);
+            const bool insert = in.Byte() & 1;
+            CheckOutcome(engine.TypeText(from, to, ToWx(text), insert),
+                         oracle.TypeText(from, to, text, insert));
+            break;
+        }
+        case 10:
+        {
+            in.Range(count, &from, &to);
+            const long at = in.Position(count);
+            text = in.Text(12);
+            const bool insert = in.Byte() & 1;
+            CheckOutcome(engine.MoveText(from, to, at, ToWx(text), insert),
+                         oracle.MoveText(from, to, at, text, insert));
+            break;
+        }
+        case 11:
+            CheckRoundTrips(engine);
+            break;
+        }
+        Trace(steps[step], from, to, text, engine, oracle);
+        CheckSame(engine, oracle, told);
     }
     return 0;
 }

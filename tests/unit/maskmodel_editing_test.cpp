@@ -332,6 +332,9 @@ TEST(MaskEditing, TypingATextIsTypingItsCharacters)
          false},
         {"over a selection of separators", "dd/mm/yyyy", '_', "25122023", 2, 3, true, "78",
          "25/81/2202", 4, 1, true},
+        // Each insertion moves the rest on one position, in that position's case.
+        {"a tail through lower-case positions", "&<&&", '_', "U", 0, 0, true, "ab", "abu_", 2, 2,
+         false},
         {"where the rest would not fit", "##-??", '_', "1_ab", 0, 0, true, "78", "71-_a", 1, 1,
          true},
         {"beyond Latin-1 and ASCII letters", ">>>>-AAAA-<<<<", '_', "", 0, 0, true,
