@@ -1114,6 +1114,8 @@ TEST_F(NativeEditsTest, AnInputMethodsPreeditStaysOutOfTheMask)
 // Pasted into the decimal field by the middle button: what looks like a number reads as it.
 TEST_F(NativeEditsTest, TheDecimalFieldShowsWhatItsNumberReads)
 {
+    // And input methods are told that it takes digits.
+    EXPECT_EQ(gtk_entry_get_input_purpose(EntryOf(frame->dec)), GTK_INPUT_PURPOSE_DIGITS);
     const struct
     {
         const char* name;
