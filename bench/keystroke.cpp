@@ -1,12 +1,18 @@
 // One hexadecimal digit typed into the converter as a user types it: a real key sent through the
-// X server (XTEST), timed from a quiet dialog to the end of the dialog's next repaint (GTK's
-// frame clock "after-paint", once the window's pixels are drawn), in wall time and in this
-// process's CPU time. Against a floor in the same run, alternating: a dialog with the same kinds
-// of controls (two text fields, 32 check boxes, 4 labels, 3 buttons) where the same key lands in
-// a plain field and plain SetValue calls make the same visible change, no masks.
+// X server (XTEST), timed until the window is quiet again, when its last frame is drawn and every
+// transition is over (a newly checked box fades its check mark in over 400 ms). Reported in wall
+// time to that last frame, in this process's CPU time until then, and in frames, for keys that
+// check one box and for keys that change many; the first frame's figures too, labelled as such.
+// Against a floor in the same run, alternating: a dialog with the same kinds of controls (two
+// text fields, 32 check boxes, 4 labels, 3 buttons) where the same key lands in a plain field and
+// plain wx calls make the same visible change, no masks.
 //
-// Also the handler alone, as before: the key's events handed straight to the field, timed until
-// the handler returns, with no X server, layout or repaint in it.
+//   keystroke_bench                     the keys, then a paste into a long masked field
+//   keystroke_bench first converter     the first key of a fresh process, into the converter
+//   keystroke_bench first floor         the same into the floor
+//
+// The key's handler alone is timed as well: its events handed straight to the field, with no X
+// server, layout or repaint in it.
 
 #include "maskedtextctrl.h"
 #include "numberforms.h"
@@ -15,8 +21,10 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -29,8 +37,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -51,6 +62,11 @@ double CpuMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+double Since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 void Dispatch()
 {
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -62,31 +78,42 @@ void Dispatch()
     }
 }
 
-// Counts the repaints of a top-level window.
-class PaintCounter
+// The frames a top-level window draws: how many, and when the last one was done, in wall and
+// in CPU time.
+class Frames
 {
 public:
-    explicit PaintCounter(wxWindow* window)
+    explicit Frames(wxWindow* window)
     {
         GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->GetHandle()));
         g_signal_connect(clock, "after-paint",
-                         G_CALLBACK(+[](GdkFrameClock*, PaintCounter* self) { ++self->paints; }),
+                         G_CALLBACK(+[](GdkFrameClock*, Frames* self)
+                                    {
+                                        ++self->count;
+                                        self->lastWall = Clock::now();
+                                        self->lastCpu = CpuMilliseconds();
+                                    }),
                          this);
     }
-    long paints = 0;
+    long count = 0;
+    Clock::time_point lastWall;
+    double lastCpu = 0;
 };
 
-// Runs the loop until no repaint has come for a while: the check boxes' transitions are over.
-void WaitForQuiet(const PaintCounter& counter)
+// No frame for this long: the window has stopped changing.
+constexpr auto QuietTime = std::chrono::milliseconds(600);
+
+// Runs the loop until the window has drawn no frame for QuietTime.
+void WaitForQuiet(const Frames& frames)
 {
     long seen = -1;
     auto since = Clock::now();
-    while (Clock::now() - since < std::chrono::milliseconds(600))
+    while (Clock::now() - since < QuietTime)
     {
         Dispatch();
-        if (counter.paints != seen)
+        if (frames.count != seen)
         {
-            seen = counter.paints;
+            seen = frames.count;
             since = Clock::now();
         }
         g_usleep(1000);
@@ -95,26 +122,35 @@ void WaitForQuiet(const PaintCounter& counter)
 
 struct Sample
 {
+    double firstWallMs;
+    double firstCpuMs;
     double wallMs;
     double cpuMs;
+    long frames;
 };
 
-// Types the key through the X server and waits for the window's next repaint.
-Sample TypeAndWaitForRepaint(Display* display, KeyCode key, const PaintCounter& counter)
+// Types the key through the X server, and follows the window's frames until it is quiet again.
+Sample TypeAndWaitForQuiet(Display* display, KeyCode key, const Frames& frames)
 {
-    const long before = counter.paints;
+    const long before = frames.count;
     const double cpu = CpuMilliseconds();
     const auto start = Clock::now();
     XTestFakeKeyEvent(display, key, True, 0);
     XTestFakeKeyEvent(display, key, False, 0);
     XFlush(display);
-    while (counter.paints == before)
+    while (frames.count == before)
     {
         wxEventLoopBase::GetActive()->Dispatch();
         wxTheApp->ProcessPendingEvents();
     }
-    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-            CpuMilliseconds() - cpu};
+    Sample sample;
+    sample.firstWallMs = std::chrono::duration<double, std::milli>(frames.lastWall - start).count();
+    sample.firstCpuMs = frames.lastCpu - cpu;
+    WaitForQuiet(frames);
+    sample.wallMs = std::chrono::duration<double, std::milli>(frames.lastWall - start).count();
+    sample.cpuMs = frames.lastCpu - cpu;
+    sample.frames = frames.count - before;
+    return sample;
 }
 
 // The floor: the converter's kinds of controls, made to show a typed digit's number with plain
@@ -200,6 +236,197 @@ void Focus(wxTopLevelWindow* window, wxWindow* field)
     }
 }
 
+// A kind of key: what the field holds before it, and the digits typed in turn.
+struct KeyKind
+{
+    const char* name;
+    const char* before; // eight hexadecimal digits, the caret in front of them
+    const char* digits;
+};
+
+const KeyKind keyKinds[] = {
+    // Into an empty field: each makes a number with one bit set.
+    {"a key that checks one box", "00000000", "1248"},
+    // In front of a number: everything moves one digit on, up to 21 boxes change.
+    {"a key that changes many boxes", "12345678", "9abcdef"},
+};
+
+KeyCode KeyOf(Display* display, char digit)
+{
+    const char name[2] = {digit, 0};
+    return XKeysymToKeycode(display, XStringToKeysym(name));
+}
+
+// The two dialogs side by side, each ready for a key of a kind.
+class Dialogs
+{
+public:
+    Dialogs()
+        : converter(new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph")),
+          hex(static_cast<wxMaskedTextCtrl*>(converter->FindWindow(ID_HEX_TEXT))),
+          floor(new FloorDialog)
+    {
+        converter->Show();
+        floor->Show();
+        converterFrames = std::make_unique<Frames>(converter);
+        floorFrames = std::make_unique<Frames>(floor);
+    }
+    ~Dialogs()
+    {
+        converter->Destroy();
+        floor->Destroy();
+    }
+
+    void PrepareConverter(const KeyKind& kind)
+    {
+        Focus(converter, hex);
+        hex->SetMaskedValue(kind.before);
+        hex->SetSelection(0, 0);
+        WaitForQuiet(*converterFrames);
+    }
+    void PrepareFloor(const KeyKind& kind)
+    {
+        Focus(floor, floor->hex);
+        floor->hex->SetValue(kind.before);
+        floor->hex->SetInsertionPoint(0);
+        WaitForQuiet(*floorFrames);
+    }
+
+    CRadixmorphDialog* converter;
+    wxMaskedTextCtrl* hex;
+    FloorDialog* floor;
+    std::unique_ptr<Frames> converterFrames;
+    std::unique_ptr<Frames> floorFrames;
+};
+
+void PrintSample(const char* who, const Sample& s)
+{
+    std::printf("%s: %.1f ms wall, %.1f ms CPU, %ld frames to the quiet window (first frame %.1f "
+                "ms wall, %.1f ms CPU)\n",
+                who, s.wallMs, s.cpuMs, s.frames, s.firstWallMs, s.firstCpuMs);
+}
+
+// The first key of this process, into one of the two dialogs: what the user waits for right
+// after the program starts.
+void FirstKey(const std::string& into)
+{
+    Display* display = XOpenDisplay(nullptr);
+    Dialogs dialogs;
+    const KeyKind& kind = keyKinds[0];
+    const bool converter = into == "converter";
+    if (converter)
+        dialogs.PrepareConverter(kind);
+    else
+        dialogs.PrepareFloor(kind);
+    const Sample s =
+        TypeAndWaitForQuiet(display, KeyOf(display, kind.digits[0]),
+                            converter ? *dialogs.converterFrames : *dialogs.floorFrames);
+    PrintSample(converter ? "radixmorph" : "floor", s);
+    XCloseDisplay(display);
+}
+
+void Keys(Display* display)
+{
+    const int samples = 61;
+    Dialogs dialogs;
+    // A first key into each, so that neither pays for what the toolkit loads on first use.
+    dialogs.PrepareConverter(keyKinds[0]);
+    TypeAndWaitForQuiet(display, KeyOf(display, '1'), *dialogs.converterFrames);
+    dialogs.PrepareFloor(keyKinds[0]);
+    TypeAndWaitForQuiet(display, KeyOf(display, '1'), *dialogs.floorFrames);
+
+    for (const KeyKind& kind : keyKinds)
+    {
+        std::vector<double> wall[2], cpu[2], frames[2], firstWall[2], firstCpu[2];
+        for (int i = 0; i < samples; ++i)
+        {
+            const KeyCode key = KeyOf(display, kind.digits[i % std::strlen(kind.digits)]);
+            for (int which = 0; which < 2; ++which)
+            {
+                if (which == 0)
+                    dialogs.PrepareConverter(kind);
+                else
+                    dialogs.PrepareFloor(kind);
+                const Sample s = TypeAndWaitForQuiet(
+                    display, key, which == 0 ? *dialogs.converterFrames : *dialogs.floorFrames);
+                wall[which].push_back(s.wallMs);
+                cpu[which].push_back(s.cpuMs);
+                frames[which].push_back(s.frames);
+                firstWall[which].push_back(s.firstWallMs);
+                firstCpu[which].push_back(s.firstCpuMs);
+            }
+        }
+        std::printf("%s, median of %d real keys each (XTEST):\n", kind.name, samples);
+        std::printf("  to the quiet window: radixmorph %.1f ms wall, %.1f ms CPU, %.0f frames; "
+                    "floor %.1f ms wall, %.1f ms CPU, %.0f frames; ratio %.2f wall, %.2f CPU\n",
+                    Median(wall[0]), Median(cpu[0]), Median(frames[0]), Median(wall[1]),
+                    Median(cpu[1]), Median(frames[1]), Median(wall[0]) / Median(wall[1]),
+                    Median(cpu[0]) / Median(cpu[1]));
+        std::printf("  to the first frame only: radixmorph %.1f ms wall, %.1f ms CPU; floor %.1f "
+                    "ms wall, %.1f ms CPU; ratio %.2f CPU\n",
+                    Median(firstWall[0]), Median(firstCpu[0]), Median(firstWall[1]),
+                    Median(firstCpu[1]), Median(firstCpu[0]) / Median(firstCpu[1]));
+    }
+
+    // The handler alone.
+    std::vector<double> handler;
+    for (int i = 0; i < 3001; ++i)
+    {
+        dialogs.hex->SetSelection(0, 0);
+        const auto start = Clock::now();
+        DeliverKey(dialogs.hex, "123456789abcdef"[i % 15]);
+        handler.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::printf("the key's handler alone (no X server, layout or repaint), median of 3001: "
+                "%.0f us\n",
+                Median(handler));
+}
+
+// A paste through the real control and GTK's clipboard, from the paste command until the field
+// shows it: n digits into an empty field of n digits.
+void Pastes()
+{
+    std::printf("a paste into an empty masked field as long as the text, through GTK's "
+                "clipboard (median of 5):\n");
+    double previous = 0;
+    for (size_t n : {1000, 10000})
+    {
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Paste");
+        wxMaskedTextCtrl* field = new wxMaskedTextCtrl(frame, wxID_ANY, wxString('#', n));
+        frame->Show();
+        wxString digits;
+        for (size_t i = 0; i < n; ++i)
+            digits += wxUniChar('0' + i % 10);
+        std::vector<double> wall, cpu;
+        for (int run = 0; run < 5; ++run)
+        {
+            field->SetMaskedValue("");
+            field->SetSelection(0, 0);
+            if (wxTheClipboard->Open())
+            {
+                wxTheClipboard->SetData(new wxTextDataObject(digits));
+                wxTheClipboard->Close();
+            }
+            Dispatch();
+            const double startCpu = CpuMilliseconds();
+            const auto start = Clock::now();
+            field->Paste();
+            while (field->GetValue() != digits)
+                wxEventLoopBase::GetActive()->Dispatch();
+            wall.push_back(Since(start));
+            cpu.push_back(CpuMilliseconds() - startCpu);
+        }
+        std::printf("  %5zu characters: %.1f ms wall, %.1f ms CPU", n, Median(wall), Median(cpu));
+        if (previous > 0)
+            std::printf(", %.1f times the CPU of 1,000", Median(cpu) / previous);
+        std::printf("\n");
+        previous = Median(cpu);
+        frame->Destroy();
+        Dispatch();
+    }
+    wxTheClipboard->Clear();
+}
+
 class BenchApp : public wxApp
 {
 public:
@@ -208,64 +435,17 @@ public:
         // The loop that a modal dialog would run, made active for the measurement.
         wxEventLoop loop;
         wxEventLoopActivator activate(&loop);
-        const int samples = 61;
+        // A blinking caret draws frames of its own, which no key asked for.
         g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
+        if (argc == 3 && wxString(argv[1]) == "first")
+        {
+            FirstKey(argv[2].ToStdString());
+            return false;
+        }
         Display* display = XOpenDisplay(nullptr);
-        const char digits[] = "123456789abcdef";
-
-        CRadixmorphDialog* converter = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
-        wxMaskedTextCtrl* hex = static_cast<wxMaskedTextCtrl*>(converter->FindWindow(ID_HEX_TEXT));
-        FloorDialog* floor = new FloorDialog;
-        converter->Show();
-        floor->Show();
-        const PaintCounter converterPaints(converter);
-        const PaintCounter floorPaints(floor);
-
-        std::vector<double> wall[2], cpu[2];
-        for (int i = 0; i < samples; ++i)
-        {
-            const KeyCode key =
-                XKeysymToKeycode(display, XStringToKeysym(wxString(digits[i % 15]).c_str()));
-            // The converter: an empty field with the caret on its first digit.
-            Focus(converter, hex);
-            hex->SetMaskedValue("");
-            WaitForQuiet(converterPaints);
-            Sample s = TypeAndWaitForRepaint(display, key, converterPaints);
-            wall[0].push_back(s.wallMs);
-            cpu[0].push_back(s.cpuMs);
-            // The floor: the digit goes before seven zeros, making the same number.
-            Focus(floor, floor->hex);
-            floor->hex->SetValue("0000000");
-            floor->hex->SetInsertionPoint(0);
-            WaitForQuiet(floorPaints);
-            s = TypeAndWaitForRepaint(display, key, floorPaints);
-            wall[1].push_back(s.wallMs);
-            cpu[1].push_back(s.cpuMs);
-        }
-        std::printf("keystroke to the next repaint, median of %d real keys each (XTEST, GTK "
-                    "after-paint):\n",
-                    samples);
-        std::printf("  radixmorph %.1f ms wall, %.1f ms CPU; floor %.1f ms wall, %.1f ms CPU; "
-                    "ratio %.2f wall, %.2f CPU\n",
-                    Median(wall[0]), Median(cpu[0]), Median(wall[1]), Median(cpu[1]),
-                    Median(wall[0]) / Median(wall[1]), Median(cpu[0]) / Median(cpu[1]));
-
-        // The handler alone.
-        std::vector<double> handler;
-        for (int i = 0; i < 3001; ++i)
-        {
-            hex->SetSelection(0, 0);
-            const auto start = Clock::now();
-            DeliverKey(hex, digits[i % 15]);
-            handler.push_back(
-                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        }
-        std::printf("the key's handler alone (no X server, layout or repaint), median of 3001: "
-                    "%.0f us\n",
-                    Median(handler));
+        Keys(display);
+        Pastes();
         XCloseDisplay(display);
-        converter->Destroy();
-        floor->Destroy();
         return false;
     }
 };
@@ -276,5 +456,7 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    return wxEntry(argc, argv) == 255 ? 0 : 1;
+    // The figures are the outcome; OnInit returns false, so the toolkit reports a failed start.
+    wxEntry(argc, argv);
+    return 0;
 }

@@ -1,14 +1,16 @@
 // Starts a program and reports how long it took until its window of a given title was mapped,
-// and the program's resident memory shortly after. Run on an X display without a window manager,
-// where a top-level window is mapped directly on the root.
+// and the program's memory shortly after: resident, and the part of it that is the program's own
+// (private pages, not the shared libraries' and fonts' that every GTK program maps). Run on an X
+// display without a window manager, where a top-level window is mapped directly on the root.
 //
-//   mapwait TITLE PROGRAM [ARGUMENTS...]   prints "MILLISECONDS RESIDENT_KIB"
+//   mapwait TITLE PROGRAM [ARGUMENTS...]   prints "MILLISECONDS RESIDENT_KIB PRIVATE_KIB"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,16 +22,30 @@
 namespace
 {
 
-long ResidentKib(pid_t pid)
+struct Memory
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long residentKib = 0;
+    long privateKib = 0;
+};
+
+Memory MemoryOf(pid_t pid)
+{
+    Memory memory;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
-    while (std::getline(status, line))
+    while (std::getline(rollup, line))
     {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::string field = line.substr(0, colon);
+        const long kib = std::atol(line.c_str() + colon + 1);
+        if (field == "Rss")
+            memory.residentKib = kib;
+        else if (field == "Private_Clean" || field == "Private_Dirty")
+            memory.privateKib += kib;
     }
-    return -1;
+    return memory;
 }
 
 bool HasTitle(Display* display, Window window, const char* title)
@@ -79,10 +95,10 @@ int main(int argc, char** argv)
     }
     // Let it settle: the first paint follows the map.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const long resident = ResidentKib(child);
+    const Memory memory = MemoryOf(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.2f %ld\n", elapsed, resident);
+    std::printf("%.2f %ld %ld\n", elapsed, memory.residentKib, memory.privateKib);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,5 +1,6 @@
 // How the mask engine's work grows with the length of the mask, without a window: parsing, laying
-// a value in, one typed character, one Delete beside a long run of fixed characters, and
+// a value in, one typed character, a paste as long as the mask (typed in one pass, into an empty
+// field and in front of its digits), one Delete beside a long run of fixed characters, and
 // validation, at 10 to 10,000 elements. A listener builds the display text each time the model
 // says the control would write it, so the text the control would write is part of every figure.
 
@@ -104,6 +105,20 @@ int main()
          {
              return TimeOn(Repeat("XX  ", n), Repeat("12", n),
                            [](MaskModel& model) { model.InsertCharAt(0, '5'); });
+         }},
+        {"paste n characters",
+         [](size_t n)
+         {
+             const wxString digits = Repeat("0123456789", n);
+             return TimeOn(Repeat("#", n), "",
+                           [&](MaskModel& model) { model.TypeText(0, 0, digits, true); });
+         }},
+        {"paste n/2 in front of n/2",
+         [](size_t n)
+         {
+             const wxString digits = Repeat("0123456789", n / 2);
+             return TimeOn(Repeat("#", n), digits,
+                           [&](MaskModel& model) { model.TypeText(0, 0, digits, true); });
          }},
         {"Delete beside a fixed run",
          [](size_t n)

@@ -1,9 +1,14 @@
 #!/bin/bash
 # Measures Radixmorph against floors that do the same visible work, alternating in one run:
-#   - start-up to a visible dialog and resident memory after start, against a minimal wx dialog
-#     and against a dialog of the same controls without the program (RUNS runs each, medians);
-#   - one real key through the X server to the dialog's next repaint, against the same controls
-#     changed by plain SetValue calls (and the key's handler alone, for reference);
+#   - start-up to a visible dialog, and memory after start (resident, and the program's own
+#     private part), against a minimal wx dialog and against a dialog of the same controls
+#     without the program (RUNS runs each, medians);
+#   - the instructions each executes from its start to its idle window (callgrind: the same
+#     count however busy the machine is);
+#   - one real key through the X server until the window is quiet again, every transition over,
+#     for keys that check one box and keys that change many, against the same controls changed
+#     by plain wx calls; the first key of a fresh process on its own; the key's handler alone;
+#   - a paste of 1,000 and 10,000 characters through the real control and GTK's clipboard;
 #   - how the mask engine's work grows with the mask, window-free, at 10 to 10,000 elements.
 #   ./scripts/bench.sh [RUNS]      (RUNS start-ups of each program, 11 by default)
 set -euo pipefail
@@ -13,7 +18,7 @@ top=$(dirname "$here")
 source "$here/packages.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-    "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev
+    "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev valgrind
     build="$top/build"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$build" --target radixmorph mapwait keystroke_bench maskgrowth_bench \
@@ -66,6 +71,20 @@ CPP
         "${1:-11}"
     # A window manager here: the keys go to the window that has the keyboard focus.
     HOME="$work/home" "$here/with-display.sh" "$build/bench/keystroke_bench"
+    # The first key of a fresh process, alternating between the two, 7 processes each.
+    : >"$work/first.txt"
+    for _ in $(seq 7); do
+        for into in converter floor; do
+            HOME="$work/home" "$here/with-display.sh" "$build/bench/keystroke_bench" first \
+                "$into" >>"$work/first.txt"
+        done
+    done
+    first_median() { grep "^$1:" "$work/first.txt" | awk -v f="$2" '{print $f}' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+    echo "the first key of a fresh process, median of 7 processes each:"
+    echo "  to the quiet window: radixmorph $(first_median radixmorph 2) ms wall," \
+        "$(first_median radixmorph 5) ms CPU; floor $(first_median floor 2) ms wall," \
+        "$(first_median floor 5) ms CPU"
     echo "the mask engine's work by mask length (median of 15 runs each, window-free):"
     "$build/bench/maskgrowth_bench"
     exit 0
@@ -75,6 +94,11 @@ work=$3
 runs=$4
 export HOME="$work/home"
 mkdir -p "$HOME"
+# A blinking caret draws a frame now and then for as long as the window is idle: no program's
+# work, and it would make "idle" a moment that never comes.
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+printf '[Settings]\ngtk-cursor-blink=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -99,9 +123,51 @@ radixmorph_ms=$(column_median radixmorph 1)
 floor_kib=$(column_median floor 2)
 controls_kib=$(column_median controls 2)
 radixmorph_kib=$(column_median radixmorph 2)
+floor_private=$(column_median floor 3)
+controls_private=$(column_median controls 3)
+radixmorph_private=$(column_median radixmorph 3)
 echo "start-up to a visible dialog, median of $runs runs each:"
 echo "  radixmorph $radixmorph_ms ms; minimal dialog $floor_ms ms, ratio $(ratio "$radixmorph_ms" "$floor_ms");" \
     "the same controls without the program $controls_ms ms, ratio $(ratio "$radixmorph_ms" "$controls_ms")"
-echo "resident memory after start:"
-echo "  radixmorph $radixmorph_kib KiB; minimal dialog $floor_kib KiB, ratio $(ratio "$radixmorph_kib" "$floor_kib");" \
-    "the same controls $controls_kib KiB, ratio $(ratio "$radixmorph_kib" "$controls_kib")"
+echo "memory after start, resident (of which the program's own private pages):"
+echo "  radixmorph $radixmorph_kib KiB ($radixmorph_private); minimal dialog $floor_kib KiB" \
+    "($floor_private), ratio $(ratio "$radixmorph_kib" "$floor_kib"); the same controls" \
+    "$controls_kib KiB ($controls_private), ratio $(ratio "$radixmorph_kib" "$controls_kib")"
+
+# Instructions from the start until the window is idle (the process has used no CPU for two
+# seconds), counted by callgrind and read at that moment.
+instructions() {
+    local title=$1 out
+    shift
+    out=$(mktemp "$work/callgrind.XXXXXX")
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >"$out.log" 2>&1 &
+    local pid=$!
+    until xdotool search --name "^$title\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "bench: $1 ended before its window came; its log:" >&2
+            cat "$out.log" >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+    local used='' previous=-1
+    while used=$(awk '{ print $14 + $15 }' "/proc/$pid/stat") && [ "$used" != "$previous" ]; do
+        previous=$used
+        sleep 2
+    done
+    callgrind_control --dump "$pid" >/dev/null 2>&1
+    while ! grep -qs '^summary:' "$out".[0-9]*; do sleep 0.2; done
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    grep -h '^summary:' "$out".[0-9]* | head -1 | cut -d' ' -f2
+    rm -f "$out" "$out".*
+}
+floor_instructions=$(instructions Floor "$work/floor")
+controls_instructions=$(instructions Controls "$work/controls")
+radixmorph_instructions=$(instructions Radixmorph "$build/src/app/radixmorph")
+millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+echo "instructions from the start to the idle window (callgrind):"
+echo "  radixmorph $(millions "$radixmorph_instructions"); minimal dialog" \
+    "$(millions "$floor_instructions"), ratio $(ratio "$radixmorph_instructions" "$floor_instructions");" \
+    "the same controls $(millions "$controls_instructions"), ratio" \
+    "$(ratio "$radixmorph_instructions" "$controls_instructions")"

@@ -81,19 +81,6 @@ const char HelpText[] = "The program show the same number\n"
                         "corresponding modified number in the\n"
                         "other two formats.";
 
-// The widest text the control will ever show: the pattern with each of the digits in turn.
-int WidestTextWidth(const wxWindow* window, const wxString& pattern, const wxString& digits)
-{
-    int widest = 0;
-    for (wxUniChar digit : digits)
-    {
-        wxString text = pattern;
-        text.Replace("0", wxString(digit));
-        widest = std::max(widest, window->GetTextExtent(text).x);
-    }
-    return widest;
-}
-
 void FitTextField(wxTextCtrl* field, const wxSize& requested, const wxString& pattern,
                   const wxString& digits)
 {
@@ -126,6 +113,9 @@ CRadixmorphDialog::CRadixmorphDialog(wxWindow* parent, wxWindowID id, const wxSt
                                      const wxString& name)
     : wxDialog(parent, id, caption, pos, size, style, name)
 {
+    // GTK draws the theme's background itself; without this the toolkit builds a drawing context
+    // and looks up the default colours for an erase event that nobody handles, at every frame.
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     m_ready = false;
     CreateControls();
     m_ready = true;
@@ -136,7 +126,7 @@ void CRadixmorphDialog::CreateControls()
 {
     // The picture that Windows keeps as the icon resource "APPICON", in the rendering drawn for
     // this screen's scale.
-    SetIcon(LogoBitmaps().GetIconFor(this));
+    SetIcon(LogoIcon(GetDPIScaleFactor()));
 
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top, true);

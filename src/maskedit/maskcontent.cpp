@@ -147,24 +147,20 @@ void MaskModel::MarkLaid()
 
 void MaskModel::CheckInvariants() const
 {
-    size_t shown = 0;
-    size_t editable = 0;
-    for (const wxMaskData& element : m_elements)
+    // One character for every element in the display text (the only one that shows nothing is a
+    // backslash that ends the mask) and one for every editable element in the plain value:
+    // each element holds one character, and only the last may hold none.
+    for (size_t pos = 0; pos < m_elements.size(); ++pos)
     {
-        if (element.m_char != 0)
-            ++shown;
-        if (!element.IsEditable())
-            continue;
-        ++editable;
-        wxASSERT_MSG(element.m_char == m_placeholder ||
+        const wxMaskData& element = m_elements[pos];
+        wxASSERT_MSG(element.m_char != 0 || (pos + 1 == m_elements.size() && !element.IsEditable()),
+                     "an element shows nothing");
+        wxASSERT_MSG(!element.IsEditable() || element.m_char == m_placeholder ||
                          (element.IsValidChar(element.m_char) &&
                           element.ApplyCase(element.m_char) == element.m_char),
                      "an editable element holds a character it does not take");
+        wxUnusedVar(element);
     }
-    wxASSERT_MSG(GetDisplayText().length() == shown, "the display text misses an element");
-    wxASSERT_MSG(GetPlainValue().length() == editable, "the plain value misses an element");
-    wxUnusedVar(shown);
-    wxUnusedVar(editable);
 }
 
 std::vector<long> MaskModel::EditablePositions() const

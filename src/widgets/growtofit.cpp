@@ -6,6 +6,7 @@
 #include "growtofit.h"
 
 #include <wx/textctrl.h>
+#include <wx/window.h>
 
 #include <gtk/gtk.h>
 
@@ -23,4 +24,29 @@ wxSize FieldSizeForText(const wxTextCtrl* field, int textWidth)
                                     &natural);
     const wxSize measured = field->GetSizeFromTextSize(textWidth);
     return wxSize(measured.x, std::max(measured.y, natural));
+}
+
+int WidestTextWidth(const wxWindow* control, const wxString& pattern, const wxString& characters)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(
+        static_cast<GtkWidget*>(control->GetHandle()), characters.utf8_str());
+    const char* text = pango_layout_get_text(layout);
+    wxUniChar widest = characters[0];
+    int widestWidth = -1;
+    for (size_t i = 0; i < characters.length(); ++i)
+    {
+        PangoRectangle extent;
+        pango_layout_index_to_pos(
+            layout, static_cast<int>(g_utf8_offset_to_pointer(text, static_cast<long>(i)) - text),
+            &extent);
+        if (extent.width > widestWidth)
+        {
+            widestWidth = extent.width;
+            widest = characters[i];
+        }
+    }
+    g_object_unref(layout);
+    wxString widestText = pattern;
+    widestText.Replace("0", wxString(widest));
+    return control->GetTextExtent(widestText).x;
 }

@@ -21,4 +21,8 @@ void GrowToFit(wxWindow* control, const wxSize& requested, const wxSize& needed)
 // entry's own.
 wxSize FieldSizeForText(const wxTextCtrl* field, int textWidth);
 
+// The widest text the control will ever show: the pattern with its '0's all the widest of the
+// characters, which are measured side by side in one layout of the control's font.
+int WidestTextWidth(const wxWindow* control, const wxString& pattern, const wxString& characters);
+
 #endif // RADIXMORPH_GROWTOFIT_H

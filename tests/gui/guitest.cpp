@@ -79,6 +79,32 @@ bool WaitFor(const std::function<bool()>& condition, int deadlineMs)
     return true;
 }
 
+bool WaitForQuiet(wxWindow* window, int deadlineMs)
+{
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->GetHandle()));
+    long frames = 0;
+    const gulong counting =
+        g_signal_connect(clock, "after-paint",
+                         G_CALLBACK(+[](GdkFrameClock*, long* frames) { ++*frames; }), &frames);
+    wxStopWatch watch;
+    long seen = -1;
+    long quietSince = 0;
+    bool quiet = false;
+    while (!quiet && watch.Time() < deadlineMs)
+    {
+        SettleInput();
+        if (frames != seen)
+        {
+            seen = frames;
+            quietSince = watch.Time();
+        }
+        quiet = watch.Time() - quietSince >= 500;
+        g_usleep(2000);
+    }
+    g_signal_handler_disconnect(clock, counting);
+    return quiet;
+}
+
 bool FocusAndWait(wxWindow* window)
 {
     wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));

@@ -32,6 +32,10 @@ void SettleInput();
 // manager alone can take seconds to activate a window.
 bool WaitFor(const std::function<bool()>& condition, int deadlineMs = 30000);
 
+// Waits until a shown top-level window has drawn no frame for half a second: every transition of
+// its controls (a check mark fading in) is over. False when it is still drawing at the deadline.
+bool WaitForQuiet(wxWindow* window, int deadlineMs = 30000);
+
 // Gives a shown top-level window the keyboard focus on the given child and waits for it.
 bool FocusAndWait(wxWindow* window);
 

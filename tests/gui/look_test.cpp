@@ -90,6 +90,36 @@ TEST_F(LookTest, EveryTextFitsItsControl)
     ExpectTextsFit(&about);
 }
 
+// The dialog leaves its background to GTK, which draws the theme's: what the toolkit's own
+// erasing would have drawn is exactly that, pixel for pixel, once every transition is over.
+TEST_F(LookTest, TheBackgroundIsTheThemesWithoutTheToolkitsErasing)
+{
+    ASSERT_EQ(dialog->GetBackgroundStyle(), wxBG_STYLE_SYSTEM);
+    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(dialog->GetHandle()));
+    auto frame = [window]
+    {
+        GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
+                                                       gdk_window_get_height(window));
+        std::string pixels(reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(pixbuf)),
+                           gdk_pixbuf_get_byte_length(pixbuf));
+        g_object_unref(pixbuf);
+        return pixels;
+    };
+    for (const char* value : {"00000000", "DEADBEEF", "FFFFFFFF"})
+    {
+        SCOPED_TRACE(value);
+        dialog->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+        view->hex->SetMaskedValue(value);
+        dialog->Refresh();
+        ASSERT_TRUE(WaitForQuiet(dialog));
+        const std::string drawn = frame();
+        dialog->SetBackgroundStyle(wxBG_STYLE_ERASE);
+        dialog->Refresh();
+        ASSERT_TRUE(WaitForQuiet(dialog));
+        EXPECT_TRUE(frame() == drawn) << "the frames differ";
+    }
+}
+
 TEST_F(LookTest, FieldsAreAsTallAsANativeEntry)
 {
     // A plain GTK entry in a window of its own, at the same font and theme.

@@ -1144,4 +1144,26 @@ TEST_F(NativeEditsTest, TheDecimalFieldShowsWhatItsNumberReads)
     }
 }
 
+// However long, a paste is typed in one pass through the mask and written once.
+TEST_F(NativeEditsTest, APasteIsOneWriteOfTheText)
+{
+    const size_t length = 400;
+    QuietMaskedCtrl* digits = MakeMasked(frame, std::string(length, '#').c_str());
+    frame->GetSizer()->Add(digits);
+    frame->Layout();
+    Start(digits, "", 0, 0);
+    std::string pasted;
+    for (size_t i = 0; i < length; ++i)
+        pasted += char('0' + i % 10);
+    SetClipboardText(pasted);
+    TextRecorder recorder(frame);
+    AccessibleEvents told(digits);
+    digits->Paste();
+    EXPECT_TRUE(WaitFor([&] { return digits->GetValue() == pasted; }));
+    SettleInput();
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{pasted});
+    EXPECT_EQ(told.events.size(), 3u) << "one deletion, one insertion and the caret";
+    EXPECT_EQ(digits->bells, 0);
+}
+
 } // namespace
