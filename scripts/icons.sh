@@ -33,7 +33,9 @@ done
 mkdir -p "$top/res/icons/32x32"
 render_solid 32 "$work/logo.png"
 as_xpm "$work/logo.png" logo_xpm "$top/res/logo.xpm"
-convert "$top/res/logo.xpm" "PNG32:$top/res/icons/32x32/radixmorph.png"
+# Without ImageMagick's date and time chunks, so that a run that changes no pixel changes no file.
+convert "$top/res/logo.xpm" -define png:exclude-chunks=date,time \
+    "PNG32:$top/res/icons/32x32/radixmorph.png"
 render_solid 64 "$work/logo64.png"
 as_xpm "$work/logo64.png" logo64_xpm "$top/res/logo64.xpm"
 echo "wrote res/icons/*/radixmorph.png, res/logo.xpm and res/logo64.xpm"

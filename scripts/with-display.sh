@@ -1,10 +1,21 @@
 #!/bin/bash
 # Runs a command on a fresh virtual X display with a window manager, for tests that need real
-# focus, activation and a close box.
+# focus, activation and a close box, in scratch folders of its own.
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$0" --inside "$@"
+    # What runs here gets a home, runtime, configuration, cache and data folder of its own, and a
+    # session bus that ends with it: the window manager, dconf, the accessibility bus and the
+    # programs under test write there, not into the caller's home, and nothing outlives the run.
+    scratch=$(mktemp -d /tmp/radixmorph-display.XXXXXX)
+    trap 'rm -rf "$scratch"' EXIT
+    mkdir -m 700 "$scratch/home" "$scratch/runtime"
+    status=0
+    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/home/.config \
+        XDG_CACHE_HOME=$scratch/home/.cache XDG_DATA_HOME=$scratch/home/.local/share \
+        dbus-run-session -- xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" \
+        "$0" --inside "$@" || status=$?
+    exit "$status"
 fi
 shift
 

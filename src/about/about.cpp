@@ -82,15 +82,23 @@ void CAbout::CreateControls()
     logo->SetBitmap(m_logo);
     titleRow->Add(logo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     // The texts caption no control: the link after them is announced by its own text.
-    titleRow->Add(
-        new StandaloneText(this, wxID_STATIC, wxGetTranslation("Radixmorph " RADIXMORPH_VERSION)),
-        0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // TRANSLATORS: the About box's title beside the logo, and the output of
+    // "radixmorph --version"; %s is the version number. Room for about 25 characters.
+    const wxString title = wxString::Format(_("Radixmorph %s"), RADIXMORPH_VERSION);
+    titleRow->Add(new StandaloneText(this, wxID_STATIC, title), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                  5);
 
-    groupSizer->Add(new StandaloneText(this, wxID_STATIC, wxGetTranslation(RADIXMORPH_COPYRIGHT)),
-                    0, wxALL, 5);
+    const wxString copyright = wxString::Format(
+        // TRANSLATORS: the About box's copyright line; the first %s is the year, the second
+        // the holder's name. Keep it on one line; the box grows to fit it.
+        _("Copyright (C) %s %s"), RADIXMORPH_COPYRIGHT_YEAR, RADIXMORPH_VENDOR);
+    groupSizer->Add(new StandaloneText(this, wxID_STATIC, copyright), 0, wxALL, 5);
+    // TRANSLATORS: the About box's line under the copyright; MIT is the licence's name.
     groupSizer->Add(new StandaloneText(this, wxID_STATIC, _("Licence: MIT")), 0, wxALL, 5);
 
     m_linkCtrl =
+        // TRANSLATORS: the About box's link to the maker's web site; Kestrovane is the maker's
+        // name. The box grows to fit the text.
         new wxHyperlinkCtrl(this, wxID_STATIC, _("Kestrovane Home Page"), RADIXMORPH_HOMEPAGE,
                             wxDefaultPosition, LinkSize, wxNO_BORDER | wxHL_ALIGN_CENTRE);
     // GTK's link button needs more height for its label than 15.
@@ -98,6 +106,7 @@ void CAbout::CreateControls()
     WithoutContextMenu(m_linkCtrl);
     groupSizer->Add(m_linkCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
+    // TRANSLATORS: the About box's only button, which closes it.
     top->Add(new wxButton(this, ID_ABOUT_OK, _("OK"), wxDefaultPosition, wxDefaultSize, 0,
                           wxDefaultValidator),
              0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -5,19 +5,27 @@
 
 #include "radixmorphapp.h"
 
+#include "commandline.h"
 #include "radixmorphdialog.h"
+#include "translations.h"
 
 #include <wx/dialog.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/stdpaths.h>
+#include <wx/uilocale.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
 #include <csignal>
+#include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 wxIMPLEMENT_APP(CRadixmorphApp);
 
@@ -50,9 +58,77 @@ private:
     std::vector<wxDialog*> m_open;
 };
 
+namespace
+{
+
+// How many arguments GTK 3's own option at this argument takes (it, and its value if the value
+// is the next argument), or 0 when it is none of GTK's.
+int GtkOptionLength(const wxString& argument)
+{
+    static const char* const withValue[] = {"--display",    "--class",       "--name",
+                                            "--gtk-module", "--gtk-debug",   "--gtk-no-debug",
+                                            "--gdk-debug",  "--gdk-no-debug"};
+    if (argument == "--g-fatal-warnings")
+        return 1;
+    for (const char* option : withValue)
+    {
+        if (argument == option)
+            return 2;
+        if (argument.StartsWith(wxString(option) + "="))
+            return 1;
+    }
+    return 0;
+}
+
+// In the terminal's encoding; what it cannot show (an argument in another encoding, say) is
+// written as UTF-8 rather than dropped.
+void WriteText(FILE* stream, const wxString& text)
+{
+    wxCharBuffer bytes = text.mb_str(wxConvLibc);
+    if (bytes.length() == 0 && !text.empty())
+        bytes = text.utf8_str();
+    std::fputs(bytes.data(), stream);
+}
+
+} // namespace
+
 CRadixmorphApp::CRadixmorphApp() = default;
 
 CRadixmorphApp::~CRadixmorphApp() = default;
+
+bool CRadixmorphApp::Initialize(int& argc, wxChar** argv)
+{
+    // The user's locale for everything (GTK's own texts, such as the fields' context menus,
+    // included), and the program's texts in its language.
+    wxUILocale::UseDefault();
+    LoadTranslations(wxStandardPaths::Get().GetExecutablePath());
+
+    // GTK's own options (--display and the like) are left for gtk_init, which the toolkit
+    // calls next; parsing them here would initialise GTK before the toolkit has set it up.
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+    {
+        const wxString argument(argv[i]);
+        const int taken = GtkOptionLength(argument);
+        if (taken > 0)
+            i += taken - 1;
+        else
+            arguments.push_back(argument);
+    }
+    const CommandLineOutcome outcome =
+        ReadCommandLine(wxFileName(argv[0]).GetFullName(), arguments);
+    if (!outcome.runConverter)
+    {
+        WriteText(stdout, outcome.standardOutput);
+        WriteText(stderr, outcome.standardError);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        // The toolkit would end a failed initialisation with its own status; these ends are
+        // the command's answer, not a failure.
+        _exit(outcome.exitStatus);
+    }
+    return wxApp::Initialize(argc, argv);
+}
 
 bool CRadixmorphApp::OnInit()
 {

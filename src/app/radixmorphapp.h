@@ -21,6 +21,9 @@ public:
     CRadixmorphApp();
     virtual ~CRadixmorphApp();
 
+    // Answers the command line before GTK opens the display, so that "--help" and "--version"
+    // work without one and a start with them takes no lock and shows no window.
+    virtual bool Initialize(int& argc, wxChar** argv) wxOVERRIDE;
     // The whole run: the instance check, then the converter dialog until it is closed.
     virtual bool OnInit() wxOVERRIDE;
     // There is no main loop to run once OnInit has returned; the run ends with success.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -74,12 +75,15 @@ const wxSize HexFieldSize(90, -1);
 const wxSize DecimalFieldSize(80, -1);
 const wxSize ByteLabelSize(55, 16);
 const unsigned DecimalFieldLength = 10;
-const char HelpText[] = "The program show the same number\n"
-                        "in Hexadecimal, Decimal and Binary\n"
-                        "representation. Every change in one\n"
-                        "of these three formats will show the\n"
-                        "corresponding modified number in the\n"
-                        "other two formats.";
+// Marked here and looked up when shown, so that the catalogue loaded then decides its language.
+// TRANSLATORS: the text of the Help box, which the converter's Help button opens. Break the
+// lines where they read well; the box wraps nothing of its own.
+const char HelpText[] = wxTRANSLATE("The program show the same number\n"
+                                    "in Hexadecimal, Decimal and Binary\n"
+                                    "representation. Every change in one\n"
+                                    "of these three formats will show the\n"
+                                    "corresponding modified number in the\n"
+                                    "other two formats.");
 
 void FitTextField(wxTextCtrl* field, const wxSize& requested, const wxString& pattern,
                   const wxString& digits)
@@ -137,6 +141,8 @@ void CRadixmorphDialog::CreateControls()
 
     wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
     groupSizer->Add(left, 0, wxALL, 5);
+    // TRANSLATORS: the caption above the converter's hexadecimal field, "XX  XX  XX  XX". The
+    // dialog grows to fit every caption.
     left->Add(new wxStaticText(this, wxID_STATIC, _("Hexadecimal Number:")), 0, wxALL, 5);
     m_hexCtrl = new wxMaskedTextCtrl(this, ID_HEX_TEXT, HexMask, wxEmptyString, wxDefaultPosition,
                                      HexFieldSize, wxTE_CENTRE);
@@ -144,6 +150,7 @@ void CRadixmorphDialog::CreateControls()
     m_hexCtrl->SetEditable(false);
     FitTextField(m_hexCtrl, HexFieldSize, FormatHexNumber(0), "0123456789ABCDEF");
     left->Add(m_hexCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // TRANSLATORS: the caption above the converter's decimal field.
     left->Add(new wxStaticText(this, wxID_STATIC, _("Decimal Number:")), 0, wxALL, 5);
     m_decCtrl = new wxNumericTextCtrl(this, ID_DECIMAL_TEXT, wxEmptyString, wxDefaultPosition,
                                       DecimalFieldSize, wxTE_RIGHT);
@@ -156,15 +163,41 @@ void CRadixmorphDialog::CreateControls()
     wxBoxSizer* captionRow = new wxBoxSizer(wxHORIZONTAL);
     right->Add(captionRow, 0, wxALL, 0);
     // It heads the rows of boxes, each of which is announced by its own number.
+    // TRANSLATORS: the caption above the converter's 32 bit boxes.
     captionRow->Add(new StandaloneText(this, wxID_STATIC, _("Binary Number:")), 0, wxALL, 5);
     for (int byte = 3; byte >= 0; --byte)
         AddBitRow(right, static_cast<unsigned>(byte));
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, ID_EXIT, _("Exit")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_HELP, _("Help")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_ABOUT, _("About")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Each with its mnemonic (Alt and the underlined letter); a catalogue chooses the letter
+    // for its own words.
+    // TRANSLATORS: a button of the converter, which ends the program; "&" goes before the
+    // letter that Alt presses, different from Help's and About's. Room for about 12 characters.
+    buttons->Add(new wxButton(this, ID_EXIT, _("&Exit")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // TRANSLATORS: a button of the converter, which opens a short help text; as "&Exit".
+    buttons->Add(new wxButton(this, ID_HELP, _("&Help")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // TRANSLATORS: a button of the converter, which opens the About box; as "&Exit".
+    buttons->Add(new wxButton(this, ID_ABOUT, _("&About")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The desktop's keys for help and for quitting. An accelerator comes as a menu event; it
+    // goes through the event table as a click on the button of its id, and is then done with:
+    // the click handlers leave their events unhandled, and the toolkit would otherwise go on
+    // offering the key to the window above the field and press the button a second time.
+    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, ID_HELP),
+                                 wxAcceleratorEntry(wxACCEL_CTRL, 'Q', ID_EXIT)};
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+    for (int id : {ID_HELP, ID_EXIT})
+    {
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& key)
+            {
+                wxCommandEvent click(wxEVT_BUTTON, key.GetId());
+                click.SetEventObject(this);
+                ProcessWindowEvent(click);
+            },
+            id);
+    }
 
     top->Fit(this);
     top->SetSizeHints(this);
@@ -287,6 +320,7 @@ void CRadixmorphDialog::OnAboutClick(wxCommandEvent& event)
 void CRadixmorphDialog::OnHelpClick(wxCommandEvent& event)
 {
     const MessageBoxIcon icon;
+    // TRANSLATORS: the title of the Help box.
     wxMessageBox(wxGetTranslation(HelpText), wxGetTranslation("Help"), wxOK | wxICON_INFORMATION,
                  this);
     event.Skip();

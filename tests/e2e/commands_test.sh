@@ -1,6 +1,7 @@
 #!/bin/bash
 # The dialog's commands with real X input: Help and About open over the converter and close
-# again, Exit and the close box end the program with status 0, Escape closes nothing.
+# again, Exit, Ctrl+Q and the close box end the program with status 0, F1 opens the Help box,
+# Escape closes nothing.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -45,6 +46,17 @@ kill -0 "$running" || fail "closing the About box ended the program"
 click_widget "push button" Exit
 wait_for_exit "$running"
 [ "$exit_status" -eq 0 ] || fail "Exit ended the program with status $exit_status"
+
+# The desktop's keys: F1 opens the Help box, Ctrl+Q ends the program as Exit does.
+start_converter "$program"
+running=$converter_pid
+xdotool key F1
+help=$(wait_for_windows Help)
+close_window "$help"
+wait_for_windows Help 0 >/dev/null
+xdotool key ctrl+q
+wait_for_exit "$running"
+[ "$exit_status" -eq 0 ] || fail "Ctrl+Q ended the program with status $exit_status"
 
 "$program" &
 running=$!

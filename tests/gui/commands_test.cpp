@@ -79,6 +79,87 @@ TEST_F(CommandsTest, EscapeClosesNeitherDialog)
     EXPECT_TRUE(stillShown);
 }
 
+// Real X keys, from each field, where a key that is a hexadecimal digit or a Ctrl+letter would
+// otherwise be the field's: the desktop's F1 and Ctrl+Q, and the buttons' mnemonics.
+TEST_F(CommandsTest, DesktopKeysPressTheirButtons)
+{
+    enum Opens
+    {
+        Nothing,
+        HelpBox,
+        AboutBox
+    };
+    const struct
+    {
+        const char* name;
+        int key;
+        int modifiers;
+        Opens opens;
+        bool endsTheDialog;
+    } cases[] = {
+        {"F1", WXK_F1, wxMOD_NONE, HelpBox, false}, {"Alt+H", 'h', wxMOD_ALT, HelpBox, false},
+        {"Alt+A", 'a', wxMOD_ALT, AboutBox, false}, {"Ctrl+Q", 'q', wxMOD_CONTROL, Nothing, true},
+        {"Alt+E", 'e', wxMOD_ALT, Nothing, true},
+    };
+    for (int fieldId : {ID_HEX_TEXT, ID_DECIMAL_TEXT})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(wxString::Format("%s in field %d", c.name, fieldId).ToStdString());
+            CRadixmorphDialog* converter = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");
+            ModalWatcher watcher;
+            Opens opened = Nothing;
+            watcher.onEnter = [&](wxDialog* shown)
+            {
+                if (dynamic_cast<wxMessageDialog*>(shown))
+                {
+                    opened = HelpBox;
+                    return int(wxID_OK);
+                }
+                if (dynamic_cast<CAbout*>(shown))
+                {
+                    opened = AboutBox;
+                    shown->CallAfter(
+                        [shown]
+                        {
+                            WaitFor([shown] { return shown->IsShown(); });
+                            Click(ButtonOf(shown, ID_ABOUT_OK));
+                        });
+                }
+                return int(wxID_NONE);
+            };
+            bool endedByTheKey = false;
+            const int result =
+                RunModal(converter,
+                         [&]
+                         {
+                             ASSERT_TRUE(FocusAndWait(converter->FindWindow(fieldId)));
+                             wxUIActionSimulator().Char(c.key, c.modifiers);
+                             endedByTheKey =
+                                 WaitFor([&] { return !converter->IsModal() || opened != Nothing; },
+                                         20000) &&
+                                 !converter->IsModal();
+                             if (converter->IsModal())
+                             {
+                                 SettleInput();
+                                 converter->EndModal(-1);
+                             }
+                         });
+            EXPECT_EQ(opened, c.opens);
+            // The converter itself, and the box once.
+            EXPECT_EQ(watcher.seen.size(), c.opens == Nothing ? 1u : 2u) << "opened once";
+            EXPECT_EQ(endedByTheKey, c.endsTheDialog);
+            if (c.endsTheDialog)
+            {
+                EXPECT_EQ(result, 0) << "as Exit ends it";
+            }
+            EXPECT_EQ(converter->GetNumber(), 0u) << "the key typed nothing";
+            converter->Destroy();
+            DrainEvents();
+        }
+    }
+}
+
 TEST_F(CommandsTest, HelpShowsItsTextAndChangesNoBit)
 {
     ModalWatcher watcher;

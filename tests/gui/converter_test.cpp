@@ -81,7 +81,9 @@ TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
     {
         wxButton* button = ButtonOf(dialog, b.id);
         ASSERT_TRUE(button) << b.label;
-        EXPECT_EQ(button->GetLabel(), b.label);
+        // What is read on it and announced; the mnemonic is the label's "&".
+        EXPECT_EQ(button->GetLabelText(), b.label);
+        EXPECT_EQ(button->GetLabel(), wxString("&") + b.label);
     }
 
     // Creation order is the tab order: group box, the captions and fields, then the rows.

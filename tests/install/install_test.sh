@@ -65,9 +65,44 @@ grep -qi 'error' "$scratch/compose.log" && { cat "$scratch/compose.log"; fail "c
 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/radixmorph.1.gz" 2>"$scratch/man.log" >/dev/null
 [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "the manual page has warnings"; }
 
-# The Debian package.
-(cd "$build" && rm -f radixmorph_*.deb && cpack -G DEB >/dev/null)
+# The translations are installed, and translate the menu entry and the metainfo.
+for language in de es fr; do
+    [ -s "$prefix/share/locale/$language/LC_MESSAGES/radixmorph.mo" ] ||
+        fail "no $language catalogue installed"
+    grep -q "^Comment\[$language\]=" "$prefix/share/applications/radixmorph.desktop" ||
+        fail "the desktop entry has no $language comment"
+    grep -q "<summary xml:lang=\"$language\">" "$prefix"/share/metainfo/*.metainfo.xml ||
+        fail "the metainfo has no $language summary"
+done
+
+# The README's install and uninstall lines, in order, into a prefix of their own that holds
+# folders of its own before: they leave it as it was, those folders included.
+readme_prefix=$scratch/prefix
+mkdir -p "$readme_prefix/share/man" "$readme_prefix/bin"
+before=$(cd "$readme_prefix" && find . | sort)
+cmake --install "$build" --strip --prefix "$readme_prefix" >/dev/null
+[ -x "$readme_prefix/bin/radixmorph" ] || fail "the README's install put no program in"
+file "$readme_prefix/bin/radixmorph" | grep -q 'not stripped' && fail "the README's install is not stripped"
+"$source/scripts/uninstall.sh" "$build" || fail "the uninstall script failed"
+after=$(cd "$readme_prefix" && find . | sort)
+[ "$before" = "$after" ] || fail "install and uninstall left: $(diff <(echo "$before") <(echo "$after"))"
+
+# The source package holds the files git tracks and nothing else.
+if git -C "$source" rev-parse >/dev/null 2>&1; then
+    cpack --config "$build/CPackSourceConfig.cmake" -B "$scratch/source" -G TGZ >/dev/null
+    listed=$(tar -tzf "$scratch"/source/radixmorph-*.tar.gz | sed 's|^[^/]*/||' | grep -v '/$' |
+        grep . | sort)
+    tracked=$(git -C "$source" ls-files | sort)
+    [ "$listed" = "$tracked" ] ||
+        fail "the source package differs from git ls-files: $(diff <(echo "$listed") <(echo "$tracked"))"
+fi
+
+# The Debian package, twice: the two builds are the same bytes.
+rm -f "$build"/radixmorph_*.deb
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/again" -G DEB >/dev/null
+cpack --config "$build/CPackConfig.cmake" -B "$build" -G DEB >/dev/null
 deb=$(realpath "$build"/radixmorph_*.deb)
+cmp -s "$deb" "$scratch"/again/radixmorph_*.deb || fail "two package builds differ"
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in
 *libwxgtk3.2-1*) ;;
@@ -75,6 +110,7 @@ case "$depends" in
 esac
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/radixmorph.desktop' <<<"$contents" || fail "no desktop entry"
+grep -q './usr/share/locale/de/LC_MESSAGES/radixmorph.mo' <<<"$contents" || fail "no catalogues"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "the package is not in the section math"
 
 # Debian's own checks find nothing to warn about, let alone an error. Lintian leaves a database
@@ -108,21 +144,29 @@ if installed radixmorph; then
     dpkg-deb -x "$deb" "$scratch/root"
     start_and_close "$scratch/root/usr/bin/radixmorph"
 else
-    dpkg-query -W -f='${Package}\n' | sort >"$scratch/before"
-    # Whatever the install brings is removed again, the package itself and any library it pulled.
+    # What the install will bring, as apt plans it before anything changes: the package and the
+    # libraries it pulls. Exactly those are removed again; a package that something else installs
+    # meanwhile is not this test's.
+    brought=$(apt-get install --simulate "$deb" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
     restore() {
         apt-get remove -y -qq radixmorph >/dev/null 2>&1 || true
-        dpkg-query -W -f='${Package}\n' | sort >"$scratch/after"
-        local added
-        added=$(comm -13 "$scratch/before" "$scratch/after")
-        if [ -n "$added" ]; then
-            # shellcheck disable=SC2086
-            apt-get remove -y -qq $added >/dev/null 2>&1 || true
+        local package others=()
+        for package in $brought; do
+            [ "$package" != radixmorph ] && installed "$package" && others+=("$package")
+        done
+        if [ ${#others[@]} -gt 0 ]; then
+            apt-get remove -y -qq "${others[@]}" >/dev/null 2>&1 || true
         fi
         cleanup
     }
     trap restore EXIT
     apt-get install -y -qq "$deb" >/dev/null
     start_and_close /usr/bin/radixmorph
+    # The uninstall script never removes a file that a package owns, even one its record names.
+    mkdir "$scratch/owned"
+    printf 'file /usr/share/doc/radixmorph/copyright\nfolder /usr/share/doc/radixmorph\n' \
+        >"$scratch/owned/installed.txt"
+    "$source/scripts/uninstall.sh" "$scratch/owned" 2>/dev/null && fail "the uninstall script kept nothing"
+    [ -f /usr/share/doc/radixmorph/copyright ] || fail "the uninstall script removed a package's file"
 fi
 echo "install tree and Debian package: ok"
