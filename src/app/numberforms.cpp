@@ -66,12 +66,29 @@ uint32_t ParseNumber(const wxString& text, unsigned base)
     return negative ? 0u - value : value;
 }
 
+template <typename ByteText> wxString InHexShape(ByteText byteText)
+{
+    wxString text;
+    for (unsigned byte = ByteCount; byte-- > 0;)
+    {
+        if (byte != ByteCount - 1)
+            text += HexByteSeparator;
+        text += byteText(byte);
+    }
+    return text;
+}
+
 } // namespace
+
+wxString HexFieldMask()
+{
+    return InHexShape([](unsigned) { return wxString("XX"); });
+}
 
 wxString FormatHexNumber(uint32_t value)
 {
-    return wxString::Format("%02X  %02X  %02X  %02X", (value >> 24) & 0xFF, (value >> 16) & 0xFF,
-                            (value >> 8) & 0xFF, value & 0xFF);
+    return InHexShape([value](unsigned byte)
+                      { return wxString::Format("%02X", (value >> (8 * byte)) & 0xFFu); });
 }
 
 wxString FormatDecimalNumber(uint32_t value)

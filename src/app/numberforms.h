@@ -14,7 +14,13 @@ constexpr uint32_t MaxNumber = 0xFFFFFFFFu;
 constexpr unsigned BitCount = 32;
 constexpr unsigned ByteCount = 4;
 
-// 'DE  AD  BE  EF': the four bytes, most significant first.
+// The hexadecimal form's shape, defined here once: two digits per byte, most significant byte
+// first, the bytes set apart by this. The field's mask and the text written into it are both
+// made from it.
+constexpr char HexByteSeparator[] = "  ";
+// 'XX  XX  XX  XX': the mask of the field that shows the form.
+wxString HexFieldMask();
+// 'DE  AD  BE  EF': the four bytes in that shape.
 wxString FormatHexNumber(uint32_t value);
 // '3735928559', and the empty string for 0.
 wxString FormatDecimalNumber(uint32_t value);

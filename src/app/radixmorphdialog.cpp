@@ -70,7 +70,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-const char HexMask[] = "XX  XX  XX  XX";
 const wxSize HexFieldSize(90, -1);
 const wxSize DecimalFieldSize(80, -1);
 const wxSize ByteLabelSize(55, 16);
@@ -144,8 +143,8 @@ void CRadixmorphDialog::CreateControls()
     // TRANSLATORS: the caption above the converter's hexadecimal field, "XX  XX  XX  XX". The
     // dialog grows to fit every caption.
     left->Add(new wxStaticText(this, wxID_STATIC, _("Hexadecimal Number:")), 0, wxALL, 5);
-    m_hexCtrl = new wxMaskedTextCtrl(this, ID_HEX_TEXT, HexMask, wxEmptyString, wxDefaultPosition,
-                                     HexFieldSize, wxTE_CENTRE);
+    m_hexCtrl = new wxMaskedTextCtrl(this, ID_HEX_TEXT, HexFieldMask(), wxEmptyString,
+                                     wxDefaultPosition, HexFieldSize, wxTE_CENTRE);
     m_hexCtrl->SetPlaceholder('0');
     m_hexCtrl->SetEditable(false);
     FitTextField(m_hexCtrl, HexFieldSize, FormatHexNumber(0), "0123456789ABCDEF");
@@ -246,9 +245,19 @@ void CRadixmorphDialog::SetBit(unsigned bit, bool state)
         m_value |= 1u << bit;
     else
         m_value &= ~(1u << bit);
-    UpdateBinaryLabels();
-    m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
-    m_decCtrl->SetValue(FormatDecimalNumber(m_value));
+    ShowNumberExcept(Form::Bits);
+}
+
+void CRadixmorphDialog::ShowNumberExcept(Form source)
+{
+    if (source == Form::Bits)
+        UpdateBinaryLabels();
+    else
+        UpdateBitBoxes();
+    if (source != Form::Hexadecimal)
+        m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
+    if (source != Form::Decimal)
+        m_decCtrl->SetValue(FormatDecimalNumber(m_value));
 }
 
 // Every write into a field raises that field's text event inside the write, so the handlers call
@@ -267,12 +276,9 @@ void CRadixmorphDialog::OnHexTextUpdated(wxCommandEvent& event)
     if (m_ready)
     {
         wxString digits = m_hexCtrl->GetValue();
-        digits.Replace(" ", wxEmptyString);
+        digits.Replace(HexByteSeparator, wxEmptyString);
         if (TakeNumber(ParseHexNumber(digits)))
-        {
-            UpdateBitBoxes();
-            m_decCtrl->SetValue(FormatDecimalNumber(m_value));
-        }
+            ShowNumberExcept(Form::Hexadecimal);
     }
     event.Skip();
 }
@@ -287,10 +293,7 @@ void CRadixmorphDialog::OnDecimalTextUpdated(wxCommandEvent& event)
         if (number == MaxNumber && text != maximum)
             m_decCtrl->SetValue(maximum);
         if (TakeNumber(number))
-        {
-            UpdateBitBoxes();
-            m_hexCtrl->SetMaskedValue(FormatHexNumber(m_value));
-        }
+            ShowNumberExcept(Form::Decimal);
     }
     event.Skip();
 }

@@ -70,8 +70,19 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
 
 private:
+    // Where an edit of the number came from: that form already shows it.
+    enum class Form
+    {
+        Hexadecimal,
+        Decimal,
+        Bits
+    };
+
     void AddBitRow(wxSizer* column, unsigned byte);
     bool TakeNumber(uint32_t number);
+    // The one writer of the forms: shows m_value in every form but the one it came from, and
+    // in the byte labels, which no edit comes from.
+    void ShowNumberExcept(Form source);
 
     wxMaskedTextCtrl* m_hexCtrl = nullptr;
     wxNumericTextCtrl* m_decCtrl = nullptr;

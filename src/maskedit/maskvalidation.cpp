@@ -5,17 +5,20 @@
 
 #include "maskmodel.h"
 
+#include <wx/datetime.h>
+
 #include <algorithm>
 #include <string>
 
 namespace
 {
 
+// The toolkit's Gregorian calendar, carried back before 1582 as the fields' years 0000 to 9999
+// need it.
 int DaysInMonth(int month, int year)
 {
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
+    return wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year,
+                                       wxDateTime::Gregorian);
 }
 
 // Far beyond any valid field value; keeps the reading of an oddly repeated field from overflowing.

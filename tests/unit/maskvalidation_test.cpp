@@ -36,6 +36,11 @@ TEST(MaskValidation, DatesAndTimesAreCheckedAndTidied)
         {"dd/mm/yyyy", "29022007", 2026, false, "29/02/2007"},
         {"dd/mm/yyyy", "29021900", 2026, false, "29/02/1900"},
         {"dd/mm/yyyy", "29022000", 2026, true, "29/02/2000"},
+        // The Gregorian rule carried back before its introduction, down to the year 0000.
+        {"dd/mm/yyyy", "29021500", 2026, false, "29/02/1500"},
+        {"dd/mm/yyyy", "29020400", 2026, true, "29/02/0400"},
+        {"dd/mm/yyyy", "29020000", 2026, true, "29/02/0000"},
+        {"dd/mm/yyyy", "31049999", 2026, false, "31/04/9999"},
         {"dd/mm/yyyy", "1_______", 2026, false, "1_/__/____"},
         {"dd/mm/yyyy", "051107__", 2026, true, "05/11/2007"},
         {"dd/mm/yyyy", "0511__07", 2026, true, "05/11/2007"},

@@ -36,6 +36,27 @@ TEST(NumberForms, FormatsEveryFormOfTheNumber)
     }
 }
 
+// The field's mask and the formatted text come from one shape: every digit of the text stands
+// where the mask takes a hexadecimal digit, and every other character is the mask's own.
+TEST(NumberForms, TheHexTextFitsTheFieldsMask)
+{
+    const wxString mask = HexFieldMask();
+    EXPECT_EQ(mask, "XX  XX  XX  XX");
+    for (const FormCase& c : formCases)
+    {
+        const wxString text = FormatHexNumber(c.value);
+        ASSERT_EQ(text.length(), mask.length()) << c.hex;
+        for (size_t i = 0; i < mask.length(); ++i)
+        {
+            if (mask[i] == 'X')
+                EXPECT_NE(wxString("0123456789ABCDEF").Find(text[i]), wxNOT_FOUND)
+                    << c.hex << " at " << i;
+            else
+                EXPECT_EQ(text[i], mask[i]) << c.hex << " at " << i;
+        }
+    }
+}
+
 TEST(NumberForms, FormsParseBackToTheirNumber)
 {
     for (const FormCase& c : formCases)
