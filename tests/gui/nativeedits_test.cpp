@@ -446,12 +446,21 @@ enum class DragAction
     Move
 };
 
+// What a drop leaves at its two ends. Every drop is checked at both: the field the text came
+// from is where a move that the target took only partly would lose it.
+struct DropEnds
+{
+    wxString target;
+    wxString source;
+};
+
 // Drags the selected text of `source` onto the point of `target` with the left button, as a
-// user does. GTK drops only what the target has answered for: a release before the target has
-// seen the pointer at the drop point, and before the source has its answer, cancels the drag or
-// drops it at an earlier point, so the release waits for both. A refused drop then flies back
-// to its source; the drag is over only once it has landed there.
-void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5,
+// user does, and waits for the texts both ends must show afterwards (the same field's text when
+// source and target are one). GTK drops only what the target has answered for: a release before the
+// target has seen the pointer at the drop point, and before the source has its answer, cancels the
+// drag or drops it at an earlier point, so the release waits for both. A refused drop then flies
+// back to its source; the drag is over only once it has landed there.
+void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, double fraction = 0.5,
           DragAction action = DragAction::Copy)
 {
     DragProgress progress;
@@ -520,6 +529,15 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, double fraction = 0.5,
     g_signal_handler_disconnect(sourceWidget, begun);
     g_signal_handler_disconnect(sourceWidget, ended);
     g_signal_handler_disconnect(targetWidget, moved);
+    // A move's source loses its text in a reply of its own, after the drop.
+    EXPECT_TRUE(WaitFor(
+        [&]
+        { return target->GetValue() == expected.target && source->GetValue() == expected.source; }))
+        << "the target shows '" << target->GetValue() << "', the source '" << source->GetValue()
+        << "'";
+    SettleInput();
+    EXPECT_EQ(target->GetValue(), expected.target) << "what the target took";
+    EXPECT_EQ(source->GetValue(), expected.source) << "what the source kept";
 }
 
 TEST_F(NativeEditsTest, DropsOnTheReadOnlyFieldAreRefused)
@@ -529,10 +547,8 @@ TEST_F(NativeEditsTest, DropsOnTheReadOnlyFieldAreRefused)
     Start(frame->hex, "12345678", 0, 0);
     ASSERT_TRUE(FocusAndWait(frame->before));
     frame->before->SetSelection(0, 4);
-    Drag(frame->before, frame->hex);
+    Drag(frame->before, frame->hex, {"12  34  56  78", "ABC5"});
     EXPECT_TRUE(WaitFor([this] { return frame->hex->bells == 1; }));
-    EXPECT_EQ(frame->hex->GetValue(), "12  34  56  78");
-    EXPECT_EQ(frame->before->GetValue(), "ABC5");
 }
 
 TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
@@ -541,9 +557,8 @@ TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
     Start(frame->date, "", 0, 0);
     ASSERT_TRUE(FocusAndWait(frame->before));
     frame->before->SetSelection(0, 4);
-    Drag(frame->before, frame->date, 0.02);
+    Drag(frame->before, frame->date, {"5_/__/____", "ABC5"}, 0.02);
     EXPECT_TRUE(WaitFor([this] { return frame->date->bells == 1; }));
-    EXPECT_EQ(frame->date->GetValue(), "5_/__/____");
     EXPECT_EQ(frame->date->GetPlainValue(), "5_______");
 }
 
@@ -1033,10 +1048,8 @@ TEST_F(NativeEditsTest, PastesAndDropsIntoAnEmptyFieldStartAtItsFirstPosition)
         Start(frame->time, "", 0, 0);
         ASSERT_TRUE(FocusAndWait(frame->before));
         frame->before->SetSelection(0, 2);
-        Drag(frame->before, frame->time, at);
-        EXPECT_TRUE(WaitFor([this] { return frame->time->GetValue() == "12:__:__"; }))
-            << frame->time->GetValue();
-        EXPECT_EQ(frame->before->GetValue(), "12") << "a copy leaves its source";
+        // A copy leaves its source.
+        Drag(frame->before, frame->time, {"12:__:__", "12"}, at);
     }
 }
 
@@ -1065,12 +1078,7 @@ TEST_F(NativeEditsTest, AMoveFromAnotherWindowTakesItsSourceOnlyWhenAllWasTaken)
         source->ChangeValue(c.dragged);
         ASSERT_TRUE(FocusAndWait(source));
         source->SetSelection(0, -1);
-        Drag(source, frame->date, 0.3, DragAction::Move);
-        EXPECT_TRUE(WaitFor([&] { return frame->date->GetValue() == c.taken; }))
-            << frame->date->GetValue();
-        EXPECT_TRUE(WaitFor([&] { return source->GetValue() == c.left; })) << source->GetValue();
-        SettleInput();
-        EXPECT_EQ(source->GetValue(), c.left);
+        Drag(source, frame->date, {c.taken, c.left}, 0.3, DragAction::Move);
         EXPECT_EQ(frame->date->bells, c.bells);
     }
     other->Destroy();
@@ -1081,10 +1089,8 @@ TEST_F(NativeEditsTest, AMoveFromAnotherWindowTakesItsSourceOnlyWhenAllWasTaken)
 TEST_F(NativeEditsTest, ADragWithinAFieldMovesItsText)
 {
     Start(frame->date, "12052020", 0, 2);
-    Drag(frame->date, frame->date, FractionAt(frame->date, 8), DragAction::Move);
-    EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() != "12/05/2020"; }));
-    SettleInput();
-    EXPECT_EQ(frame->date->GetValue(), "05/20/1220");
+    Drag(frame->date, frame->date, {"05/20/1220", "05/20/1220"}, FractionAt(frame->date, 8),
+         DragAction::Move);
     EXPECT_EQ(frame->date->GetPlainValue(), "05201220");
     EXPECT_EQ(frame->date->bells, 0);
 }
