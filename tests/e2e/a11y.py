@@ -121,6 +121,17 @@ def main(argv):
         print(field_state(fields(find_window(*argv[3:4]))[int(argv[2])]))
     elif command == "centre":
         print(*centre(find_window(*argv[4:5]), argv[2], argv[3]))
+    elif command == "focus":
+        fields(find_window(*argv[3:4]))[int(argv[2])].queryComponent().grabFocus()
+    elif command == "select":
+        # field FROM TO: the selection (or, from equal to to, the caret), as a screen reader's
+        # user sets it; the caret ends at TO, as the GUI test's SetSelection leaves it.
+        text = fields(find_window(*argv[5:6]))[int(argv[2])].queryText()
+        start, end = int(argv[3]), int(argv[4])
+        if start == end:
+            text.setCaretOffset(start)
+        else:
+            text.setSelection(0, start, end) if text.getNSelections() else text.addSelection(start, end)
     elif command == "focused":
         print(focused(find_window(*argv[2:3])))
     else:

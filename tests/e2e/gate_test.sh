@@ -1,12 +1,15 @@
 #!/bin/bash
-# The built program's two fields against what GTK's entry would otherwise type by itself: keys the
-# fields do not take (letters, spaces, non-ASCII and composed characters), typed with xdotool
-# and read back through the accessibility interface, change nothing, not even the selection.
+# The built program's two fields against what GTK's entry would otherwise type by itself: the
+# rows of the converter's fields in the typed-input table that the GUI test runs too
+# (tests/cases/typed-input.txt), typed with xdotool and read back through the accessibility
+# interface: keys the fields do not take (letters, spaces, non-ASCII and composed characters)
+# change nothing, not even the selection.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need_accessibility "$@"
 program=$1
+table="$(dirname "$0")/../cases/typed-input.txt"
 
 use_scratch_home
 codes=$(/usr/bin/python3 "$(dirname "$0")/keymap.py" bind eacute udiaeresis EuroSign dead_acute)
@@ -24,29 +27,53 @@ expect_field() {
     fail "field $1: expected $2, read $got"
 }
 
-# The hexadecimal field has the focus at the start.
-for other in eacute udiaeresis EuroSign "dead_acute e"; do
-    # shellcheck disable=SC2086
-    xdotool key --delay 30 Home Delete Delete Delete Delete Delete Delete Delete Delete \
-        1 2 $other 3
-    expect_field 0 "12  30  00  00|5|5-5"
-done
-expect_forms "hex=12  30  00  00|dec=305135616|boxes=00010010001100000000000000000000|labels=00010010 00110000 00000000 00000000"
+# Puts field $1 into the value $2 with the selection $3-$4, as the GUI test's Start does.
+start_field() {
+    a11y focus "$1"
+    if [ "$1" = 0 ]; then
+        xdotool key --delay 30 Home Delete Delete Delete Delete Delete Delete Delete Delete
+    else
+        xdotool key --delay 30 ctrl+a BackSpace
+    fi
+    [ -n "$2" ] && xdotool type --delay 30 -- "$2"
+    a11y select "$1" "$3" "$4"
+}
 
-# A key the mask refuses over a selection: bell, and the selection stays.
-xdotool key --delay 30 Home 1 2 3 4 5 6 7 8 Home Right Right shift+Right G
-expect_field 0 "12  34  56  78|5|4-5"
+rows=0
+# The table on a descriptor of its own, so that nothing run for a row reads its lines.
+while IFS= read -r line <&3; do
+    case "$line" in '' | '#'*) continue ;; esac
+    # The columns, split at " | ", and the input's steps at " ; ".
+    mapfile -t column < <(awk -v line="$line" 'BEGIN { n = split(line, c, / \| /); for (i = 1; i <= n; i++) print c[i] }')
+    case "${column[1]}" in
+    hex) field=0 ;;
+    decimal) field=1 ;;
+    *) continue ;; # the fields of the GUI test's own window
+    esac
+    echo "row: ${column[0]}"
+    start_field "$field" "${column[2]}" "${column[3]}" "${column[4]}"
+    expect_field "$field" "$(a11y field "$field" | cut -d'|' -f1)|${column[4]}|${column[3]}-${column[4]}"
+    mapfile -t steps < <(awk -v input="${column[5]}" 'BEGIN { n = split(input, s, / ; /); for (i = 1; i <= n; i++) print s[i] }')
+    for step in "${steps[@]}"; do
+        case "$step" in
+        "type "*) xdotool type --delay 30 -- "${step#type }" ;;
+        "key "*)
+            read -ra keys <<<"${step#key }"
+            xdotool key --delay 30 "${keys[@]}"
+            ;;
+        *) fail "a step that is neither typed nor a key: $step" ;;
+        esac
+    done
+    expect_field "$field" "${column[6]}|${column[8]}|${column[7]}-${column[8]}"
+    rows=$((rows + 1))
+done 3<"$table"
+[ "$rows" -gt 0 ] || fail "no row of the table is for the converter's fields"
 
-# The decimal field: letters, spaces and non-ASCII keys over a selection change nothing.
-xdotool key Tab
+# Tabbing into the decimal field selects its whole text; a letter typed then keeps it.
+a11y focus 1
+xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 30 1234567890
-expect_field 1 "1234567890|10|10-10"
-for refused in a eacute space; do
-    xdotool key --delay 30 Home shift+Right shift+Right shift+Right "$refused"
-    expect_field 1 "1234567890|3|0-3"
-done
-# Tabbing in selects the whole text; a letter typed then keeps it.
 xdotool key --delay 30 shift+Tab Tab x
 expect_field 1 "1234567890|10|0-10"
 expect_forms "hex=49  96  02  D2|dec=1234567890|boxes=01001001100101100000001011010010|labels=01001001 10010110 00000010 11010010"
-echo "the fields keep to their own rules with real keys: ok"
+echo "the fields keep to their own rules with real keys ($rows rows of the table): ok"

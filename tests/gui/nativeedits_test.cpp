@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,7 +208,7 @@ wxTextCtrl* FieldOf(GateFrame* frame, Field field)
 
 struct TypingCase
 {
-    const char* name;
+    std::string name;
     Field field;
     std::string value;
     long from, to;
@@ -223,121 +225,70 @@ void Send(const std::vector<std::string>& input)
         Type(input.at(0));
 }
 
+// The table both harnesses run: tests/cases/typed-input.txt says how a row reads.
+std::vector<std::string> SplitAt(const std::string& line, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = line.find(separator, from)) != std::string::npos;
+         from = at + separator.size())
+        parts.push_back(line.substr(from, at - from));
+    parts.push_back(line.substr(from));
+    return parts;
+}
+
+std::vector<TypingCase> ReadTypedInputTable()
+{
+    std::vector<TypingCase> rows;
+    std::ifstream table(RADIXMORPH_TEST_CASES "/typed-input.txt");
+    EXPECT_TRUE(table.good()) << "no table at " RADIXMORPH_TEST_CASES;
+    const std::map<std::string, Field> fields = {{"hex", Field::Hex},
+                                                 {"decimal", Field::Decimal},
+                                                 {"date", Field::Date},
+                                                 {"key", Field::LicenceKey}};
+    for (std::string line; std::getline(table, line);)
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> column = SplitAt(line, " | ");
+        if (column.size() != 10 || !fields.count(column[1]))
+        {
+            ADD_FAILURE() << "a row that does not read: " << line;
+            continue;
+        }
+        TypingCase row{column[0],
+                       fields.at(column[1]),
+                       column[2],
+                       std::stol(column[3]),
+                       std::stol(column[4]),
+                       {},
+                       {column[6], std::stol(column[7]), std::stol(column[8])},
+                       std::stoi(column[9])};
+        for (const std::string& step : SplitAt(column[5], " ; "))
+        {
+            if (step.rfind("type ", 0) == 0)
+                row.input.push_back({step.substr(5)});
+            else if (step.rfind("key ", 0) == 0)
+            {
+                std::vector<std::string> keys{"key"};
+                for (const std::string& key : SplitAt(step.substr(4), " "))
+                    keys.push_back(key);
+                row.input.push_back(keys);
+            }
+            else
+                ADD_FAILURE() << "a step that is neither typed nor a key: " << step;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 TEST_F(NativeEditsTest, TypedAndComposedCharactersKeepToTheRulesOfTheField)
 {
     const ExtraKeysyms keysyms({XK_eacute, XK_udiaeresis, XK_EuroSign, XK_dead_acute});
-    const std::string eAcute = "\xc3\xa9";
-    const std::string uUmlaut = "\xc3\xbc";
-    const std::string euro = "\xe2\x82\xac";
-    const Field hex = Field::Hex, dec = Field::Decimal, date = Field::Date;
-    const Field key = Field::LicenceKey;
-    const TypingCase cases[] = {
-        {"decimal: a letter over a selection",
-         dec,
-         "1234567890",
-         0,
-         3,
-         {{"a"}},
-         {"1234567890", 0, 3},
-         0},
-        {"decimal: e-acute over a selection",
-         dec,
-         "1234567890",
-         0,
-         3,
-         {{eAcute}},
-         {"1234567890", 0, 3},
-         0},
-        {"decimal: a space over a selection",
-         dec,
-         "1234567890",
-         0,
-         3,
-         {{" "}},
-         {"1234567890", 0, 3},
-         0},
-        {"decimal: a letter over the whole text",
-         dec,
-         "1234567890",
-         0,
-         10,
-         {{"x"}},
-         {"1234567890", 0, 10},
-         0},
-        {"decimal: a digit over a selection",
-         dec,
-         "1234567890",
-         0,
-         3,
-         {{"7"}},
-         {"74567890", 1, 1},
-         0},
-        {"decimal: an eleventh digit",
-         dec,
-         "1234567890",
-         10,
-         10,
-         {{"1"}},
-         {"1234567890", 10, 10},
-         0},
-        {"hex: a letter that is no digit over a selection",
-         hex,
-         "12345678",
-         4,
-         5,
-         {{"G"}},
-         {"12  34  56  78", 4, 5},
-         1},
-        {"hex: e-acute between digits",
-         hex,
-         "",
-         0,
-         0,
-         {{"12"}, {eAcute}, {"3"}},
-         {"12  30  00  00", 5, 5},
-         1},
-        {"hex: u-umlaut between digits",
-         hex,
-         "",
-         0,
-         0,
-         {{"12"}, {uUmlaut}, {"3"}},
-         {"12  30  00  00", 5, 5},
-         1},
-        {"hex: the euro sign between digits",
-         hex,
-         "",
-         0,
-         0,
-         {{"12"}, {euro}, {"3"}},
-         {"12  30  00  00", 5, 5},
-         1},
-        {"hex: a dead key composing e-acute",
-         hex,
-         "",
-         0,
-         0,
-         {{"12"}, {"key", "dead_acute", "e"}, {"3"}},
-         {"12  30  00  00", 5, 5},
-         1},
-        {"date: e-acute in the middle",
-         date,
-         "",
-         0,
-         0,
-         {{"31"}, {eAcute}, {"122007"}},
-         {"31/12/2007", 10, 10},
-         1},
-        {"licence key: e-acute among letters",
-         key,
-         "",
-         0,
-         0,
-         {{"ab"}, {eAcute}, {"c"}},
-         {"ABC_-____-____", 3, 3},
-         1},
-    };
-    for (const TypingCase& c : cases)
+    const std::vector<TypingCase> rows = ReadTypedInputTable();
+    EXPECT_FALSE(rows.empty());
+    for (const TypingCase& c : rows)
     {
         SCOPED_TRACE(c.name);
         wxTextCtrl* field = FieldOf(frame, c.field);
