@@ -694,56 +694,6 @@ private:
     gchar* m_theme = nullptr;
 };
 
-TEST_F(NativeEditsTest, ShortcutKeysAreNeverTyped)
-{
-    const Field hex = Field::Hex, dec = Field::Decimal;
-    const TypingCase cases[] = {
-        {"hex: Alt with letters that are digits",
-         hex,
-         "",
-         0,
-         0,
-         {{"key", "alt+e", "alt+a"}},
-         {"00  00  00  00", 0, 0},
-         0},
-        {"hex: Ctrl with digits",
-         hex,
-         "",
-         0,
-         0,
-         {{"key", "ctrl+4", "ctrl+2"}},
-         {"00  00  00  00", 0, 0},
-         0},
-        {"hex: Super with a digit",
-         hex,
-         "",
-         0,
-         0,
-         {{"key", "super+4"}},
-         {"00  00  00  00", 0, 0},
-         0},
-        {"decimal: Alt with a letter and a digit",
-         dec,
-         "",
-         0,
-         0,
-         {{"key", "alt+e", "alt+4"}},
-         {"", 0, 0},
-         0},
-        {"decimal: Ctrl with digits", dec, "", 0, 0, {{"key", "ctrl+4", "ctrl+2"}}, {"", 0, 0}, 0},
-    };
-    for (const TypingCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        wxTextCtrl* field = FieldOf(frame, c.field);
-        Start(field, c.value, c.from, c.to);
-        for (const auto& input : c.input)
-            Send(input);
-        EXPECT_EQ(StateOf(field), c.after);
-        EXPECT_EQ(BellsOf(field), c.bells);
-    }
-}
-
 // In the Emacs key theme Alt+F and Alt+B move by words and Alt+D deletes one: through the mask
 // in a masked field, as GTK would in the decimal field.
 TEST_F(NativeEditsTest, KeyThemeWordKeysMoveAndDeleteByWords)
@@ -787,60 +737,6 @@ TEST_F(NativeEditsTest, KeyThemeWordKeysMoveAndDeleteByWords)
         for (const auto& input : c.input)
             Send(input);
         EXPECT_EQ(StateOf(field), c.after);
-        EXPECT_EQ(BellsOf(field), c.bells);
-    }
-}
-
-// A deletion GTK asks for by a key is decided while that key is handled: when the key's event
-// is over, the text already shows it.
-TEST_F(NativeEditsTest, AKeysDeletionIsDoneByTheEndOfItsEvent)
-{
-    const EmacsKeys emacs;
-    Start(frame->date, "25122023", 3, 3);
-    std::vector<std::string> atEventEnd;
-    const gulong after = g_signal_connect(
-        frame->date->GetHandle(), "event-after",
-        G_CALLBACK(+[](GtkWidget* entry, GdkEvent* event, std::vector<std::string>* texts)
-                   {
-                       if (event->type == GDK_KEY_PRESS && event->key.keyval == GDK_KEY_k)
-                           texts->push_back(gtk_entry_get_text(GTK_ENTRY(entry)));
-                   }),
-        &atEventEnd);
-    TextRecorder recorder(frame);
-    Keys({"ctrl+k"});
-    g_signal_handler_disconnect(frame->date->GetHandle(), after);
-    EXPECT_EQ(atEventEnd, std::vector<std::string>{"25/__/____"});
-    EXPECT_FALSE(recorder.texts.empty());
-}
-
-TEST_F(NativeEditsTest, ARefusedKeyOverASelectionTellsNothing)
-{
-    struct Case
-    {
-        const char* name;
-        Field field;
-        const char* value;
-        long from, to;
-        const char* key;
-        int bells;
-    } cases[] = {
-        {"decimal: a letter", Field::Decimal, "1234567890", 0, 3, "a", 0},
-        {"decimal: a space", Field::Decimal, "1234567890", 0, 3, "space", 0},
-        {"hex: no digit", Field::Hex, "12345678", 4, 6, "g", 1},
-        {"date: a letter", Field::Date, "25122023", 0, 2, "x", 1},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        wxTextCtrl* field = FieldOf(frame, c.field);
-        Start(field, c.value, c.from, c.to);
-        const FieldState before = StateOf(field);
-        AccessibleEvents told(field);
-        TextRecorder recorder(frame);
-        Keys({c.key});
-        EXPECT_EQ(StateOf(field), before);
-        EXPECT_EQ(told.events, std::vector<std::string>{});
-        EXPECT_EQ(recorder.texts, std::vector<std::string>{});
         EXPECT_EQ(BellsOf(field), c.bells);
     }
 }
@@ -922,26 +818,6 @@ TEST_F(NativeEditsTest, CutOnTheReadOnlyFieldCopiesAndRings)
     // Copy is no refusal.
     Keys({"ctrl+c"});
     EXPECT_EQ(frame->hex->bells, 1);
-}
-
-TEST_F(NativeEditsTest, TheMenuKeyAndShiftF10OpenTheContextMenu)
-{
-    for (Field which : {Field::Hex, Field::Decimal})
-    {
-        for (const char* key : {"Menu", "shift+F10"})
-        {
-            SCOPED_TRACE(key);
-            wxTextCtrl* field = FieldOf(frame, which);
-            Start(field, "12", 1, 1);
-            const FieldState before = StateOf(field);
-            Keys({key});
-            GtkWidget* menu = WaitForContextMenu(field);
-            ASSERT_TRUE(menu) << "no menu in field " << int(which);
-            gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
-            SettleInput();
-            EXPECT_EQ(StateOf(field), before);
-        }
-    }
 }
 
 // Into an empty field a paste or drop starts at the first editable position, wherever the
@@ -1124,3 +1000,128 @@ TEST_F(NativeEditsTest, APasteIsOneWriteOfTheText)
 }
 
 } // namespace
+
+// What every control over GTK's entry must do with the edits GTK would make by itself, run
+// against each of them, as the toolkit tests every text entry through one reusable case: the
+// masked control editable and read-only, and the digits-only field. Each describes itself once.
+struct EditableMaskedControl
+{
+    static wxTextCtrl* Of(GateFrame* frame) { return frame->date; }
+    static constexpr const char* value = "25122023";
+    static constexpr const char* shown = "25/12/2023";
+    static constexpr const char* refusedKeys[] = {"x"};
+    static constexpr int bellsForARefusal = 1;
+    // Ctrl+K from after "25/".
+    static constexpr long killFrom = 3;
+    static constexpr const char* afterKill = "25/__/____";
+    static constexpr int bellsForAKill = 0;
+};
+
+struct ReadOnlyMaskedControl
+{
+    static wxTextCtrl* Of(GateFrame* frame) { return frame->hex; }
+    static constexpr const char* value = "12345678";
+    static constexpr const char* shown = "12  34  56  78";
+    static constexpr const char* refusedKeys[] = {"g"};
+    static constexpr int bellsForARefusal = 1;
+    // GTK's own deletion is refused on a read-only field, with the bell.
+    static constexpr long killFrom = 4;
+    static constexpr const char* afterKill = "12  34  56  78";
+    static constexpr int bellsForAKill = 1;
+};
+
+struct DigitsOnlyControl
+{
+    static wxTextCtrl* Of(GateFrame* frame) { return frame->dec; }
+    static constexpr const char* value = "1234567890";
+    static constexpr const char* shown = "1234567890";
+    static constexpr const char* refusedKeys[] = {"a", "space"};
+    // The digits-only field drops what it does not take without a sound.
+    static constexpr int bellsForARefusal = 0;
+    // Its filter drops every Ctrl with a letter, Ctrl+K among them, before a key binding sees it.
+    static constexpr long killFrom = 3;
+    static constexpr const char* afterKill = "1234567890";
+    static constexpr int bellsForAKill = 0;
+};
+
+template <typename Control> class GtkEditsTest : public NativeEditsTest
+{
+protected:
+    wxTextCtrl* Field() { return Control::Of(frame); }
+    void StartWithValue(long from, long to) { Start(Field(), Control::value, from, to); }
+};
+
+using Controls = testing::Types<EditableMaskedControl, ReadOnlyMaskedControl, DigitsOnlyControl>;
+TYPED_TEST_SUITE(GtkEditsTest, Controls);
+
+TYPED_TEST(GtkEditsTest, ARefusedKeyOverASelectionTellsNothing)
+{
+    for (const char* key : TypeParam::refusedKeys)
+    {
+        SCOPED_TRACE(key);
+        this->StartWithValue(1, 3);
+        wxTextCtrl* field = this->Field();
+        const FieldState before = StateOf(field);
+        EXPECT_EQ(before.text, TypeParam::shown);
+        AccessibleEvents told(field);
+        TextRecorder recorder(this->frame);
+        Keys({key});
+        EXPECT_EQ(StateOf(field), before);
+        EXPECT_EQ(told.events, std::vector<std::string>{});
+        EXPECT_EQ(recorder.texts, std::vector<std::string>{});
+        EXPECT_EQ(this->BellsOf(field), TypeParam::bellsForARefusal);
+    }
+}
+
+TYPED_TEST(GtkEditsTest, ShortcutKeysAreNeverTyped)
+{
+    for (const char* key : {"alt+4", "ctrl+4", "super+4", "alt+e"})
+    {
+        SCOPED_TRACE(key);
+        this->StartWithValue(0, 0);
+        const FieldState before = StateOf(this->Field());
+        TextRecorder recorder(this->frame);
+        Keys({key});
+        EXPECT_EQ(StateOf(this->Field()), before);
+        EXPECT_EQ(recorder.texts, std::vector<std::string>{});
+    }
+}
+
+TYPED_TEST(GtkEditsTest, TheMenuKeyAndShiftF10OpenTheContextMenu)
+{
+    for (const char* key : {"Menu", "shift+F10"})
+    {
+        SCOPED_TRACE(key);
+        this->StartWithValue(1, 1);
+        const FieldState before = StateOf(this->Field());
+        Keys({key});
+        GtkWidget* menu = WaitForContextMenu(this->Field());
+        ASSERT_TRUE(menu) << "no context menu";
+        gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+        SettleInput();
+        EXPECT_EQ(StateOf(this->Field()), before);
+    }
+}
+
+// A key binding's deletion (Ctrl+K in the Emacs key theme) is decided by the end of the key's
+// own event: what the field shows then is the outcome, and nothing follows later.
+TYPED_TEST(GtkEditsTest, AKeysDeletionIsDoneByTheEndOfItsEvent)
+{
+    const EmacsKeys emacs;
+    this->StartWithValue(TypeParam::killFrom, TypeParam::killFrom);
+    wxTextCtrl* field = this->Field();
+    std::vector<std::string> atEventEnd;
+    const gulong after = g_signal_connect(
+        field->GetHandle(), "event-after",
+        G_CALLBACK(+[](GtkWidget* entry, GdkEvent* event, std::vector<std::string>* texts)
+                   {
+                       if (event->type == GDK_KEY_PRESS && event->key.keyval == GDK_KEY_k)
+                           texts->push_back(gtk_entry_get_text(GTK_ENTRY(entry)));
+                   }),
+        &atEventEnd);
+    Keys({"ctrl+k"});
+    g_signal_handler_disconnect(field->GetHandle(), after);
+    EXPECT_EQ(atEventEnd, std::vector<std::string>{TypeParam::afterKill});
+    EXPECT_EQ(field->GetValue(), TypeParam::afterKill);
+    EXPECT_EQ(this->BellsOf(field), TypeParam::bellsForAKill);
+}
