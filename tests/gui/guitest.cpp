@@ -11,8 +11,10 @@
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -143,36 +145,34 @@ void SetPrimaryText(const wxString& text)
     PutText(text, true);
 }
 
+// The helper the end-to-end tests bind their keysyms with, so that both do it one way.
 ExtraKeysyms::ExtraKeysyms(const std::vector<unsigned long>& keysyms)
 {
-    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-    int minCode = 0, maxCode = 0, perCode = 0;
-    XDisplayKeycodes(display, &minCode, &maxCode);
-    KeySym* map = XGetKeyboardMapping(display, minCode, maxCode - minCode + 1, &perCode);
-    size_t next = 0;
-    // Keycodes with no keysym at all are free; the highest ones usually are.
-    for (int code = maxCode; code >= minCode && next < keysyms.size(); --code)
+    wxString command = RADIXMORPH_KEYSYMS " bind";
+    for (unsigned long keysym : keysyms)
+        command += wxString(" ") + XKeysymToString(keysym);
+    wxArrayString output, errors;
+    const long status = wxExecute(command, output, errors, wxEXEC_SYNC);
+    EXPECT_EQ(status, 0) << "the keysym helper said: " << wxJoin(errors, ' ');
+    if (status == 0 && !output.empty())
     {
-        const KeySym* syms = map + (code - minCode) * perCode;
-        if (std::all_of(syms, syms + perCode, [](KeySym sym) { return sym == NoSymbol; }))
-        {
-            KeySym sym = keysyms[next++];
-            XChangeKeyboardMapping(display, code, 1, &sym, 1);
-            m_codes.push_back(code);
-        }
+        wxStringTokenizer codes(output[0], " ");
+        while (codes.HasMoreTokens())
+            m_codes.push_back(wxAtoi(codes.GetNextToken()));
     }
-    XFree(map);
-    XSync(display, False);
     SettleInput();
 }
 
 ExtraKeysyms::~ExtraKeysyms()
 {
-    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-    KeySym none = NoSymbol;
+    if (m_codes.empty())
+        return;
+    wxString command = RADIXMORPH_KEYSYMS " unbind";
     for (int code : m_codes)
-        XChangeKeyboardMapping(display, code, 1, &none, 1);
-    XSync(display, False);
+        command += wxString::Format(" %d", code);
+    wxArrayString output, errors;
+    wxExecute(command, output, errors, wxEXEC_SYNC);
+    SettleInput();
 }
 
 wxPoint PointIn(const wxWindow* window, double fraction)

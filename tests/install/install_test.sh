@@ -7,14 +7,19 @@
 set -euo pipefail
 build=$1
 source=$2
-# shellcheck source=../e2e/lib.sh
-source "$source/tests/e2e/lib.sh"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+skip() {
+    echo "skipped: $*" >&2
+    exit 77
+}
 [ "$(id -u)" -eq 0 ] || skip "installs the Debian package, which needs root"
-need_display
+[ -n "${DISPLAY:-}" ] || skip "starts the installed program, which needs an X display"
 
 scratch=$(mktemp -d)
 cleanup() {
-    end_own_processes
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -120,15 +125,11 @@ if grep -E '^(E|W): ' "$scratch/lintian.log"; then
     fail "lintian reports errors or warnings"
 fi
 
-# Starts the installed program $1 with a home of its own and closes it again.
+# Starts the installed program $1 with a home of its own and closes it again, as the end-to-end
+# tests do, expecting status 0.
 start_and_close() {
-    HOME=$scratch/home-$RANDOM "$1" &
-    local started=$!
-    local dialog
-    dialog=$(wait_for_windows Radixmorph)
-    close_window "$dialog"
-    wait_for_exit "$started"
-    [ "$exit_status" -eq 0 ] || fail "the installed program ended with status $exit_status"
+    /usr/bin/python3 "$source/tests/e2e/harness.py" start-and-close "$1" ||
+        fail "the installed program did not start and end cleanly"
 }
 
 installed() {

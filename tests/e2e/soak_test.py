@@ -1,18 +1,14 @@
-"""A soak of the running converter: random user actions as real X events, and after each one
-the check that the hexadecimal field, the decimal field, the 32 boxes and the 4 labels all show
-the same number.
+"""A soak of the running converter: thousands of random user actions as real X events, and after
+each one the check that the hexadecimal field, the decimal field, the 32 boxes and the 4 labels
+all show the same number; resident memory must stay flat.
 
-  soak.py PID ACTIONS SEED MEMORY_LIMIT_KIB   (a limit of 0 reports the growth only)
+  soak_test.py PROGRAM ACTIONS SEED MEMORY_LIMIT_KIB   (a limit of 0 reports the growth only)
 """
 import random
 import sys
 import time
 
-import pyatspi
-from Xlib import X, XK, display
-from Xlib.ext import xtest
-
-import a11y
+import harness as h
 
 MAX = 0xFFFFFFFF
 HEX_KEYS = list("0123456789abcdef")
@@ -30,27 +26,27 @@ def resident_kib(pid):
 
 class Converter:
     def __init__(self):
-        window = a11y.find_window()
+        window = h.find_window()
         self.fields, self.boxes, self.labels = [], [], []
-        for acc in a11y.widgets(window):
+        for acc in h.widgets(window):
             role = acc.getRole()
-            if role == pyatspi.ROLE_TEXT:
+            if role == h.atspi().ROLE_TEXT:
                 self.fields.append(acc)
-            elif role == pyatspi.ROLE_CHECK_BOX:
+            elif role == h.atspi().ROLE_CHECK_BOX:
                 self.boxes.append(acc)
-            elif a11y.is_byte_label(acc):
+            elif h.is_byte_label(acc):
                 self.labels.append(acc)
         assert len(self.fields) == 2 and len(self.boxes) == 32 and len(self.labels) == 4
 
     @staticmethod
     def centre(acc):
-        box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = acc.queryComponent().getExtents(h.atspi().DESKTOP_COORDS)
         return box.x + box.width // 2, box.y + box.height // 2
 
     def disagreement(self):
         """None when every form shows the same number, else what differs."""
-        hex_text = a11y.text_of(self.fields[0])
-        dec_text = a11y.text_of(self.fields[1])
+        hex_text = h.text_of(self.fields[0])
+        dec_text = h.text_of(self.fields[1])
         digits = hex_text.replace(" ", "")
         if len(digits) != 8 or any(c not in "0123456789ABCDEF" for c in digits):
             return f"hexadecimal field reads {hex_text!r}"
@@ -59,7 +55,7 @@ class Converter:
             return f"decimal field reads {dec_text!r}"
         if int(dec_text or "0") != value:
             return f"decimal {dec_text!r} against hexadecimal {hex_text!r}"
-        bits = "".join("1" if b.getState().contains(pyatspi.STATE_CHECKED) else "0"
+        bits = "".join("1" if b.getState().contains(h.atspi().STATE_CHECKED) else "0"
                        for b in self.boxes)
         if bits != format(value, "032b"):
             return f"boxes {bits} against hexadecimal {hex_text!r}"
@@ -70,28 +66,15 @@ class Converter:
         return None
 
 
-class Input:
-    def __init__(self):
-        self.display = display.Display()
-
-    def key(self, name):
-        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(self.display, X.KeyPress, code)
-        xtest.fake_input(self.display, X.KeyRelease, code)
-        self.display.sync()
-
-    def click(self, point):
-        xtest.fake_input(self.display, X.MotionNotify, x=point[0], y=point[1])
-        xtest.fake_input(self.display, X.ButtonPress, 1)
-        xtest.fake_input(self.display, X.ButtonRelease, 1)
-        self.display.sync()
-
-
 def main():
-    pid, actions, seed, limit = (int(arg) for arg in sys.argv[1:5])
+    program = sys.argv[1]
+    actions, seed, limit = (int(arg) for arg in sys.argv[2:5])
+    h.start_session()
+    # As fast as the X server takes them: a soak presses the program as no typist does.
+    h.PACE = 0
+    process, dialog = h.start_converter(program)
     rng = random.Random(seed)
     converter = Converter()
-    keyboard = Input()
     field_points = [converter.centre(f) for f in converter.fields]
     box_points = [converter.centre(b) for b in converter.boxes]
     baseline = None
@@ -100,36 +83,35 @@ def main():
         roll = rng.random()
         if roll < 0.06:
             action = ("click field", rng.randrange(2))
-            keyboard.click(field_points[action[1]])
+            h.click(field_points[action[1]])
         elif roll < 0.20:
             action = ("click box", rng.randrange(32))
-            keyboard.click(box_points[action[1]])
+            h.click(box_points[action[1]])
         elif roll < 0.70:
             action = ("type", rng.choice(HEX_KEYS))
-            keyboard.key(action[1])
+            h.key(action[1])
         elif roll < 0.78:
             action = ("type", rng.choice(OTHER_KEYS))
-            keyboard.key(action[1])
+            h.key(action[1])
         else:
             action = ("key", rng.choice(EDIT_KEYS))
-            keyboard.key(action[1])
+            h.key(action[1])
         # The program may still be handling the event when the forms are read, and a read of
         # all of them spans several of its loop turns: only a difference that lasts counts.
-        problem = converter.disagreement()
-        for _ in range(40):
-            if problem is None:
-                break
-            time.sleep(0.025)
-            problem = converter.disagreement()
-        if problem:
-            sys.exit(f"after action {n} {action}: {problem}")
+        h.wait_for(lambda: converter.disagreement() is None,
+                   lambda: f"the forms to agree after action {n} {action}: "
+                           f"{converter.disagreement()}", 1)
         if n == 100:
-            baseline = resident_kib(pid)
-    growth = resident_kib(pid) - baseline
+            baseline = resident_kib(process.pid)
+    growth = resident_kib(process.pid) - baseline
     print(f"{actions} actions in {time.time() - started:.0f} s, the forms agreed after each; "
           f"resident memory grew by {growth} KiB after the first 100")
     if limit and growth > limit:
-        sys.exit(f"resident memory grew by {growth} KiB")
+        h.fail(f"resident memory grew by {growth} KiB")
+    if process.poll() is not None:
+        h.fail("the program ended during the soak")
+    h.close_and_expect_status(process, dialog, 0, "the program after the soak")
+    print("soak: ok")
 
 
 if __name__ == "__main__":

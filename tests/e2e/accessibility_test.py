@@ -1,0 +1,86 @@
+"""What a screen reader hears, read through the accessibility interface from the running
+programs: every control of the converter, the About box and maskdemo is announced by its own
+text, and no static text labels a control it does not caption.
+
+  accessibility_test.py PROGRAM MASKDEMO
+"""
+import sys
+
+import harness as h
+
+# The labels that caption a control, and the control (role and own text) each captions.
+CAPTIONS = {
+    "converter": {"Hexadecimal Number:": "text", "Decimal Number:": "text"},
+    "about": {},
+    "maskdemo": {caption: "text" for caption in
+                 ("Date", "Time", "Date and time", "Licence key", "Order number")},
+}
+# The announced name of each control, by role, in the window's order; GTK's link button is a
+# button to the accessibility interface.
+NAMES = {
+    "converter": {
+        "text": ["Hexadecimal Number:", "Decimal Number:"],
+        "check box": [f"{bit:02d}" for bit in range(31, -1, -1)],
+        "push button": ["Exit", "Help", "About"],
+    },
+    "about": {"push button": ["Kestrovane Home Page", "OK"]},
+    "maskdemo": {"text": list(CAPTIONS["maskdemo"])},
+}
+
+
+def announced_name(acc):
+    """What a screen reader speaks for a control: the names of the objects it is labelled by,
+    if any, else its own name."""
+    pyatspi = h.atspi()
+    labels = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return " ".join(labels) if labels else acc.name
+
+
+def labelled_targets(acc):
+    """The names of the controls this object is set as the label of."""
+    pyatspi = h.atspi()
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            names += [f"{relation.getTarget(i).getRoleName()}:{relation.getTarget(i).name}"
+                      for i in range(relation.getNTargets())]
+    return names
+
+
+def check_announced(which, window):
+    problems = []
+    names = {}
+    for acc in h.widgets(window):
+        role = acc.getRoleName()
+        if role in NAMES[which]:
+            names.setdefault(role, []).append(announced_name(acc))
+        if acc.getRole() == h.atspi().ROLE_LABEL:
+            targets = labelled_targets(acc)
+            allowed = CAPTIONS[which].get(acc.name)
+            if targets and (allowed is None or any(not t.startswith(allowed + ":") for t in targets)):
+                problems.append(f"the label {acc.name!r} is set as the label of {targets}")
+    for role, expected in NAMES[which].items():
+        if names.get(role) != expected:
+            problems.append(f"{role}: announced {names.get(role)}, expected {expected}")
+    if problems:
+        h.fail(f"{which}:\n  " + "\n  ".join(problems))
+    print(f"{which}: every control is announced by its own text")
+
+
+program, maskdemo = sys.argv[1:3]
+h.start_session()
+h.start_converter(program)
+check_announced("converter", h.find_window("Radixmorph"))
+h.click_widget("push button", "About")
+h.wait_for_windows("About")
+check_announced("about", h.find_window("About"))
+h.click_widget("push button", "OK", "About")
+h.wait_for_windows("About", 0)
+
+h.start([maskdemo])
+h.wait_for_windows("Masked fields")
+check_announced("maskdemo", h.find_window("Masked fields", app_name="maskdemo"))
+print("announced names: ok")

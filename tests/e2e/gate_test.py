@@ -1,0 +1,62 @@
+"""The built program's two fields against what GTK's entry would otherwise type by itself: the
+rows of the converter's fields in the typed-input table that the GUI test runs too
+(tests/cases/typed-input.txt), typed with real keys and read back through the accessibility
+interface: keys the fields do not take (letters, spaces, non-ASCII and composed characters)
+change nothing, not even the selection.
+
+  gate_test.py PROGRAM
+"""
+import sys
+
+import harness as h
+
+h.start_session()
+h.bind_keysyms(["eacute", "udiaeresis", "EuroSign", "dead_acute"])
+process, dialog = h.start_converter(sys.argv[1])
+
+FIELDS = {"hex": 0, "decimal": 1}
+
+
+def start_field(field, value, start, end):
+    """The field with that value and selection, as the GUI test's Start makes it."""
+    h.focus_field(field)
+    if field == 0:
+        h.key("Home", *["Delete"] * 8)
+    else:
+        h.key("ctrl+a", "BackSpace")
+    h.type_text(value)
+    h.select(field, start, end)
+
+
+rows = 0
+for name, field_name, value, start, end, steps, text, after_start, after_end, _bells in \
+        h.read_cases("typed-input.txt"):
+    if field_name not in FIELDS:
+        continue  # a field of the GUI test's own window
+    print(f"row: {name}")
+    field = FIELDS[field_name]
+    start_field(field, value, int(start), int(end))
+    shown = h.field_state(h.fields(h.find_window())[field]).split("|")[0]
+    h.expect_field(field, f"{shown}|{end}|{start}-{end}")
+    for step in steps.split(" ; "):
+        kind, _, what = step.partition(" ")
+        if kind == "type":
+            h.type_text(what)
+        elif kind == "key":
+            h.key(*what.split(" "))
+        else:
+            h.fail(f"a step that is neither typed nor a key: {step}")
+    h.expect_field(field, f"{text}|{after_end}|{after_start}-{after_end}")
+    rows += 1
+if not rows:
+    h.fail("no row of the table is for the converter's fields")
+
+# Tabbing into the decimal field selects its whole text; a letter typed then keeps it.
+h.focus_field(1)
+h.key("ctrl+a", "BackSpace")
+h.type_text("1234567890")
+h.key("shift+Tab", "Tab", "x")
+h.expect_field(1, "1234567890|10|0-10")
+h.expect_forms("hex=49  96  02  D2|dec=1234567890|boxes=01001001100101100000001011010010|"
+               "labels=01001001 10010110 00000010 11010010")
+print(f"the fields keep to their own rules with real keys ({rows} rows of the table): ok")
