@@ -68,10 +68,16 @@ def at_end(cleanup):
 
 
 def _end():
+    # Asked to end first, so that what a process started itself goes with it (the accessibility
+    # bus launcher ends its bus), and killed only if it does not.
     for process in reversed(_started):
         if process.poll() is None:
-            process.kill()
-            process.wait()
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
     while _cleanups:
         try:
             _cleanups.pop()()
