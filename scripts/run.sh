@@ -8,7 +8,11 @@ top=$(dirname "$here")
 source "$here/packages.sh"
 
 "$here/install-packages.sh" "${BUILD_PACKAGES[@]}"
-cmake -S "$top" -B "$top/build" -DRADIXMORPH_TESTS=OFF >/dev/null
+# A new tree is configured without the tests; one that the developer turned them on in keeps
+# them, so that the README's developer loop works in the tree this made.
+options=()
+[ -f "$top/build/CMakeCache.txt" ] || options=(-DRADIXMORPH_TESTS=OFF)
+cmake -S "$top" -B "$top/build" "${options[@]}" >/dev/null
 # Everything, so that "cmake --install build" finds all it installs.
 cmake --build "$top/build" -j"$(nproc)"
 
