@@ -33,7 +33,7 @@ h.wait_for_windows("About")
 # Escape, then Tab: once the keyboard focus has moved, the Escape has been handled.
 focus = h.focused("About")
 h.key("Escape", "Tab")
-h.wait_for(lambda: h.focused("About") != focus, "Tab to move the focus in the About box", 10)
+h.wait_for(lambda: h.focused("About") != focus, "Tab to move the focus in the About box", 30)
 if not h.windows_titled("About"):
     h.fail("Escape closed the About box")
 h.click_widget("push button", "OK", "About")

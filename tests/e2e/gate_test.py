@@ -17,15 +17,15 @@ process, dialog = h.start_converter(sys.argv[1])
 FIELDS = {"hex": 0, "decimal": 1}
 
 
-def start_field(field, value, start, end):
+def start_field(index, value, start, end):
     """The field with that value and selection, as the GUI test's Start makes it."""
-    h.focus_field(field)
-    if field == 0:
+    h.focus_field(index)
+    if index == 0:
         h.key("Home", *["Delete"] * 8)
     else:
         h.key("ctrl+a", "BackSpace")
     h.type_text(value)
-    h.select(field, start, end)
+    h.select(index, start, end)
 
 
 rows = 0
@@ -34,10 +34,10 @@ for name, field_name, value, start, end, steps, text, after_start, after_end, _b
     if field_name not in FIELDS:
         continue  # a field of the GUI test's own window
     print(f"row: {name}")
-    field = FIELDS[field_name]
-    start_field(field, value, int(start), int(end))
-    shown = h.field_state(h.fields(h.find_window())[field]).split("|")[0]
-    h.expect_field(field, f"{shown}|{end}|{start}-{end}")
+    index = FIELDS[field_name]
+    start_field(index, value, int(start), int(end))
+    shown = h.field_state(h.field(index)).split("|")[0]
+    h.expect_field(index, f"{shown}|{end}|{start}-{end}")
     for step in steps.split(" ; "):
         kind, _, what = step.partition(" ")
         if kind == "type":
@@ -46,7 +46,7 @@ for name, field_name, value, start, end, steps, text, after_start, after_end, _b
             h.key(*what.split(" "))
         else:
             h.fail(f"a step that is neither typed nor a key: {step}")
-    h.expect_field(field, f"{text}|{after_end}|{after_start}-{after_end}")
+    h.expect_field(index, f"{text}|{after_end}|{after_start}-{after_end}")
     rows += 1
 if not rows:
     h.fail("no row of the table is for the converter's fields")

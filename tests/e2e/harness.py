@@ -47,12 +47,24 @@ def wait_for(condition, what, deadline=60.0):
     bounds a failing wait only, so it is generous: the sanitized program takes seconds to start
     even on an idle machine."""
     end = time.monotonic() + deadline
+    problem = None
     while True:
-        value = condition()
+        # A program too busy to answer the accessibility interface in time (the sanitized one,
+        # on a loaded machine) has not reached the state yet; only the deadline ends the wait.
+        try:
+            value = condition()
+        except Exception as error:
+            value, problem = None, error
         if value:
             return value
         if time.monotonic() > end:
-            fail(f"waited {deadline:.0f} s for {what() if callable(what) else what}")
+            said = ""
+            try:
+                said = what() if callable(what) else what
+            except Exception as error:
+                said = f"{what!r}, which could not be read: {error}"
+            fail(f"waited {deadline:.0f} s for {said}" +
+                 (f" (the last read failed: {problem})" if problem else ""))
         time.sleep(0.05)
 
 
@@ -349,6 +361,15 @@ def fields(window):
     return [acc for acc in widgets(window) if acc.getRole() == atspi().ROLE_TEXT]
 
 
+def field(index, title="Radixmorph"):
+    """Text field index of the window (0 hexadecimal, 1 decimal), once the accessibility
+    interface lists it: a busy program may answer for only part of its tree at first."""
+    def look():
+        found = fields(find_window(title))
+        return found[index] if len(found) > index else None
+    return wait_for(look, f"text field {index} of {title!r}", 30)
+
+
 def is_byte_label(acc):
     return acc.getRole() == atspi().ROLE_LABEL and len(acc.name) == 8 and set(acc.name) <= {"0", "1"}
 
@@ -369,7 +390,7 @@ def forms(window=None):
 
 
 def expect_forms(expected):
-    wait_for(lambda: forms() == expected, lambda: f"the forms {expected}, read {forms()}", 10)
+    wait_for(lambda: forms() == expected, lambda: f"the forms {expected}, read {forms()}", 60)
 
 
 def field_state(acc):
@@ -384,19 +405,19 @@ def field_state(acc):
 
 def expect_field(index, expected, title="Radixmorph"):
     """Waits until text field index (0 hexadecimal, 1 decimal) reads "text|caret|selection"."""
-    read = lambda: field_state(fields(find_window(title))[index])  # noqa: E731
+    read = lambda: field_state(field(index, title))  # noqa: E731
     wait_for(lambda: read() == expected, lambda: f"field {index} to read {expected}, read {read()}",
-             10)
+             60)
 
 
 def focus_field(index, title="Radixmorph"):
-    fields(find_window(title))[index].queryComponent().grabFocus()
+    field(index, title).queryComponent().grabFocus()
 
 
 def select(index, start_, end, title="Radixmorph"):
     """The selection (or, start equal to end, the caret), as a screen reader's user sets it; the
     caret ends at end."""
-    text = fields(find_window(title))[index].queryText()
+    text = field(index, title).queryText()
     if start_ == end:
         text.setCaretOffset(start_)
     elif text.getNSelections():
@@ -411,10 +432,12 @@ def centre_of(acc):
 
 
 def widget(role_name, name, title="Radixmorph"):
-    for acc in widgets(find_window(title)):
-        if acc.getRoleName() == role_name and acc.name == name:
-            return acc
-    fail(f"no {role_name} named {name!r} in {title!r}")
+    def look():
+        for acc in widgets(find_window(title)):
+            if acc.getRoleName() == role_name and acc.name == name:
+                return acc
+        return None
+    return wait_for(look, f"a {role_name} named {name!r} in {title!r}", 30)
 
 
 def click_widget(role_name, name, title="Radixmorph"):
