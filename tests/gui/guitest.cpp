@@ -21,7 +21,6 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
