@@ -6,20 +6,16 @@
 #include "radixmorphapp.h"
 
 #include "commandline.h"
+#include "modaldialogstack.h"
 #include "radixmorphdialog.h"
 #include "translations.h"
 
-#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/modalhook.h>
 #include <wx/stdpaths.h>
 #include <wx/uilocale.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
-
-#include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdio>
@@ -31,32 +27,6 @@ wxIMPLEMENT_APP(CRadixmorphApp);
 
 wxBEGIN_EVENT_TABLE(CRadixmorphApp, wxApp)
 wxEND_EVENT_TABLE()
-
-// The modal dialogs open at the moment, innermost last: the converter, and the About box or a
-// message box above it.
-class ModalDialogStack : public wxModalDialogHook
-{
-public:
-    ModalDialogStack() { Register(); }
-    ~ModalDialogStack() override { Unregister(); }
-
-    wxDialog* Innermost() const { return m_open.empty() ? nullptr : m_open.back(); }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        m_open.push_back(dialog);
-        return wxID_NONE;
-    }
-    void Exit(wxDialog* dialog) override
-    {
-        if (!m_open.empty() && m_open.back() == dialog)
-            m_open.pop_back();
-    }
-
-private:
-    std::vector<wxDialog*> m_open;
-};
 
 namespace
 {
@@ -164,20 +134,5 @@ int CRadixmorphApp::OnRun()
 
 void CRadixmorphApp::OnTerminationSignal(int WXUNUSED(signal))
 {
-    wxGetApp().EndModalDialogs();
-}
-
-void CRadixmorphApp::EndModalDialogs()
-{
-    wxDialog* innermost = m_modalDialogs->Innermost();
-    if (!innermost)
-        return;
-    // GTK's message box runs a loop of its own (gtk_dialog_run), which only a response ends.
-    if (dynamic_cast<wxMessageDialog*>(innermost))
-        gtk_dialog_response(GTK_DIALOG(innermost->GetHandle()), GTK_RESPONSE_DELETE_EVENT);
-    else
-        innermost->EndModal(wxID_CANCEL);
-    // The next one out once this one's loop has returned to it.
-    if (innermost != m_dialog)
-        CallAfter(&CRadixmorphApp::EndModalDialogs);
+    wxGetApp().m_modalDialogs->EndAll();
 }

@@ -30,14 +30,12 @@ public:
     virtual int OnRun() wxOVERRIDE;
 
 private:
-    // Ends the innermost modal dialog, and the next one once that has returned, until the
-    // converter's own loop has ended: what a termination signal does.
-    void EndModalDialogs();
     static void OnTerminationSignal(int signal);
 
     CRadixmorphDialog* m_dialog = nullptr;
     // Held for the life of the process; the kernel releases it however the process ends.
     std::unique_ptr<SingleInstanceLock> m_instanceChecker;
+    // Ends them all on a termination signal, and keeps the windows under a modal box still.
     std::unique_ptr<ModalDialogStack> m_modalDialogs;
 
     wxDECLARE_EVENT_TABLE();

@@ -319,6 +319,28 @@ def click(point, button=1):
     _paced()
 
 
+_held_buttons = set()
+
+
+def press_pointer(point, button=1):
+    """Holds the button down at the point, as the start of a drag; release_pointer lets go."""
+    move_pointer(point)
+    xtest.fake_input(x(), X.ButtonPress, button)
+    _held_buttons.add(button)
+    _paced()
+
+
+def move_pointer(point):
+    xtest.fake_input(x(), X.MotionNotify, x=point[0], y=point[1])
+    _paced()
+
+
+def release_pointer():
+    while _held_buttons:
+        xtest.fake_input(x(), X.ButtonRelease, _held_buttons.pop())
+    x().sync()
+
+
 # --- the accessibility interface ----------------------------------------------------------------
 
 def atspi():
@@ -442,6 +464,11 @@ def widget(role_name, name, title="Radixmorph"):
 
 def click_widget(role_name, name, title="Radixmorph"):
     click(centre_of(widget(role_name, name, title)))
+
+
+def press(acc):
+    """What a screen reader's "press" does: the accessibility action, not a click."""
+    acc.queryAction().doAction(0)
 
 
 def focused(title):
