@@ -14,7 +14,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -63,15 +66,28 @@ SingleInstanceLock::~SingleInstanceLock()
 
 wxString SingleInstanceLock::FileNameFor(const wxString& name)
 {
+    return ShortenedName(name, NAME_MAX);
+}
+
+wxString SingleInstanceLock::SocketNameFor(const wxString& name)
+{
+    // The user id first: that part is never cut, so two users never share a name by a cut.
+    // sun_path holds the leading NUL that makes the name abstract, and the name after it.
+    return ShortenedName(wxString::Format("%lu:", static_cast<unsigned long>(getuid())) + name,
+                         sizeof(sockaddr_un::sun_path) - 1);
+}
+
+wxString SingleInstanceLock::ShortenedName(const wxString& name, size_t limit)
+{
     const std::string bytes(name.utf8_str());
-    if (bytes.size() <= NAME_MAX && bytes.find('/') == std::string::npos)
+    if (bytes.size() <= limit && bytes.find('/') == std::string::npos)
         return name;
     // What is left of the name stays readable; the hash of all of it tells apart two names that
     // agree as far as the cut.
     const wxString suffix =
         wxString::Format("-%016llx", static_cast<unsigned long long>(Fnv1a(bytes)));
     std::string kept = bytes.substr(
-        0, CharacterBoundary(bytes, std::min<size_t>(bytes.size(), NAME_MAX - suffix.length())));
+        0, CharacterBoundary(bytes, std::min<size_t>(bytes.size(), limit - suffix.length())));
     for (char& byte : kept)
     {
         if (byte == '/')
@@ -103,7 +119,16 @@ bool SingleInstanceLock::Create(const wxString& name)
             return true;
         }
     }
-    return placed;
+    // Last, so that the order in which locks are taken is the same for every start: the one
+    // refused at a lock has taken only locks that every other start takes before it, and gives
+    // them back.
+    const Outcome outcome = TrySocket(SocketNameFor(name));
+    if (outcome == Outcome::HeldByAnother)
+    {
+        m_anotherRunning = true;
+        ReleaseAll();
+    }
+    return placed || outcome != Outcome::Unusable;
 }
 
 void SingleInstanceLock::ReleaseAll()
@@ -146,4 +171,46 @@ SingleInstanceLock::Outcome SingleInstanceLock::TryFolder(const wxString& folder
         return Outcome::HeldByAnother;
     // Locks are not supported there (some network file systems): the other place decides.
     return Outcome::Unusable;
+}
+
+SingleInstanceLock::Outcome SingleInstanceLock::TrySocket(const wxString& socketName)
+{
+    // An abstract socket (a name in the kernel, not on a disk) needs no writable folder, and
+    // the kernel frees its name the moment the process ends, however it ends.
+    const std::string bytes(socketName.utf8_str());
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, bytes.data(), bytes.size());
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Outcome::Unusable;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd, SOMAXCONN) == 0)
+    {
+        m_fds.push_back(fd);
+        return Outcome::Taken;
+    }
+    const bool nameTaken = errno == EADDRINUSE;
+    close(fd);
+    if (!nameTaken)
+        return Outcome::Unusable;
+    // Anybody may bind any abstract name, so the name alone proves nothing: only a holder that
+    // the kernel says runs as this user counts, as with the files. A name held by another user
+    // (to lock this one out) or a holder that cannot be asked is no answer either way. The
+    // holder never accepts, so each refused start's probe waits in its queue until it ends:
+    // after SOMAXCONN refused starts in one run the socket stops answering, and the files
+    // decide alone.
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
+        return Outcome::Unusable;
+    Outcome outcome = Outcome::Unusable;
+    ucred holder = {};
+    socklen_t credentialsLength = sizeof(holder);
+    if (connect(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &holder, &credentialsLength) == 0 &&
+        holder.uid == getuid())
+        outcome = Outcome::HeldByAnother;
+    close(probe);
+    return outcome;
 }

@@ -14,8 +14,9 @@
 // keeps a file in the home folder and trusts the process id written into it: a file left behind
 // by a killed copy (or holding a reused id) refuses every later start, and an empty one, seen
 // while its owner has not yet written, lets a second copy in. Here the answer comes from fcntl
-// locks, which the kernel holds for a live process only and drops however the process ends;
-// what the files contain, and whether old ones are left over, does not matter.
+// locks and an abstract socket's name, which the kernel holds for a live process only and drops
+// however the process ends; what the files contain, and whether old ones are left over, does
+// not matter.
 class SingleInstanceLock
 {
 public:
@@ -26,11 +27,13 @@ public:
 
     // Takes the lock of that name in the home folder, and in the user's runtime folder as well
     // where the desktop provides one ($XDG_RUNTIME_DIR: private to the user and emptied at
-    // logout). Another instance runs when either is held. Every start takes the home folder's
-    // lock whatever its environment says of a runtime folder, and takes it first, so two starts
-    // with one home always meet there; the runtime folder's lock still guards the starts that
-    // share it where the home folder cannot hold a lock (read-only, or a network file system
-    // without locks). Returns false when no lock file can be made anywhere; then no other
+    // logout). Every start takes the home folder's lock whatever its environment says of a
+    // runtime folder, and takes it first, so two starts with one home always meet there; the
+    // runtime folder's lock still guards the starts that share it where the home folder cannot
+    // hold a lock (read-only, or a network file system without locks). Last comes a lock that needs
+    // no file at all, an abstract Unix socket named after the user id and the lock's name, which
+    // every start on this machine (in one network namespace) shares. Another instance runs when any
+    // of them is held by this user. Returns false when no lock can be taken anywhere; then no other
     // instance is reported.
     bool Create(const wxString& name);
 
@@ -40,6 +43,9 @@ public:
     // name, else a shortened form that ends in a hash of the whole name, so that a login too
     // long for a file name, or one holding '/', still gets a lock of its own.
     static wxString FileNameFor(const wxString& name);
+    // The abstract socket's name for the lock of that name: the user id, then the name,
+    // shortened as FileNameFor does to what a socket's name can hold.
+    static wxString SocketNameFor(const wxString& name);
 
 private:
     enum class Outcome
@@ -49,6 +55,8 @@ private:
         HeldByAnother
     };
     Outcome TryFolder(const wxString& folder, const wxString& fileName);
+    Outcome TrySocket(const wxString& socketName);
+    static wxString ShortenedName(const wxString& name, size_t limit);
     void ReleaseAll();
 
     std::vector<int> m_fds;

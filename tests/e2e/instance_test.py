@@ -167,6 +167,47 @@ if os.listdir(shared):
     h.fail("a lock file in a runtime folder that fails the checks")
 shutil.rmtree(shared)
 
+# Where no lock file can be made in the home folder and there is no runtime folder, the lock that
+# needs no file still lets exactly one copy run.
+def symlink_at(folder, path):
+    os.symlink(os.path.join(folder, "elsewhere"), path)
+    return folder
+
+
+def fifo_at(folder, path):
+    os.mkfifo(path, 0o600)
+    return folder
+
+
+def directory_at(folder, path):
+    os.mkdir(path, 0o700)
+    return folder
+
+
+def home_is_a_file(folder, _):
+    path = os.path.join(folder, "a-file")
+    open(path, "w").close()
+    return path
+
+
+# Each makes, in a folder of its own, a home whose lock path cannot hold the lock, and returns
+# what HOME is set to.
+UNUSABLE_HOMES = {"the home's lock path a symlink": symlink_at,
+                  "the home's lock path a FIFO": fifo_at,
+                  "the home's lock path a directory": directory_at,
+                  "HOME pointing at a file": home_is_a_file}
+for what, make in UNUSABLE_HOMES.items():
+    folder = tempfile.mkdtemp(prefix="radixmorph-unusable.")
+    h.at_end(lambda folder=folder: shutil.rmtree(folder, ignore_errors=True))
+    spoiled = make(folder, os.path.join(folder, f"Radixmorph-{login}"))
+    first = start_first(HOME=spoiled, XDG_RUNTIME_DIR=None)
+    expect_refused(f"a second start with {what} and no runtime folder",
+                   HOME=spoiled, XDG_RUNTIME_DIR=None)
+    stop_first(first)
+    # The lock went with the first copy.
+    expect_runs(f"after a copy with {what}", HOME=spoiled,
+                XDG_RUNTIME_DIR=None)
+
 # Logins that are no valid file name, too long for one or holding '/', still get a lock of their
 # own, with a name the folder can hold. The sanitizers' runtime is told that a preloaded library
 # comes before it on purpose.
@@ -256,11 +297,20 @@ if os.getuid() == 0 and shutil.which("runuser") and \
     (dialog,) = h.wait_for_windows("Radixmorph")
     if h.windows_titled(ERROR):
         h.fail("an unwritable home was reported")
+    print("runs: no writable runtime folder or home")
+    # With no file anywhere, the lock that needs none still refuses a second copy.
+    second, _ = start_as_other_user(os.path.join(nowhere, "home"), False)
+    (error,) = h.wait_for_windows(ERROR)
+    if len(h.windows_titled("Radixmorph")) != 1:
+        h.fail("a second copy with an unwritable home and no runtime folder")
+    h.close_window(error)
+    if h.wait_for_exit(second) == 0:
+        h.fail("the refused start with an unwritable home ended with status 0")
+    print("refused: a second start with an unwritable home and no runtime folder")
     h.close_window(dialog)
     status = h.wait_for_exit(session)
     if status != 0:
         h.fail(f"with nowhere to lock, the program ended with status {status}")
-    print("runs: no writable runtime folder or home")
 else:
     print("skipped the other users' starts: they need root")
 print("single-instance guard: ok")

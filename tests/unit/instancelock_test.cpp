@@ -1,11 +1,16 @@
-// The lock's file name for every login: a valid file name, and no two logins sharing one.
+// The lock's file name for every login: a valid file name, and no two logins sharing one; and
+// the lock that needs no file, which still answers where no file can be made.
 
 #include "singleinstancelock.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -52,6 +57,79 @@ TEST(InstanceLock, EveryLoginGivesAValidFileNameOfItsOwn)
     // An ordinary name that looks like a mended one is still another user's.
     EXPECT_NE(SingleInstanceLock::FileNameFor(withSlashOther),
               SingleInstanceLock::FileNameFor(withSlash));
+}
+
+TEST(InstanceLock, TheSocketNameStartsWithTheUserIdAndFits)
+{
+    const wxString uid = wxString::Format("%lu:", static_cast<unsigned long>(getuid()));
+    const size_t room = sizeof(sockaddr_un::sun_path) - 1;
+    const wxString tooLong = "Radixmorph-" + wxString(room, 'a');
+    for (const wxString& name : {wxString("Radixmorph-alice"), tooLong, tooLong + "b"})
+    {
+        const wxString socketName = SingleInstanceLock::SocketNameFor(name);
+        EXPECT_TRUE(socketName.StartsWith(uid)) << socketName;
+        EXPECT_LE(Bytes(socketName), room);
+    }
+    EXPECT_EQ(SingleInstanceLock::SocketNameFor("Radixmorph-alice"), uid + "Radixmorph-alice");
+    EXPECT_NE(SingleInstanceLock::SocketNameFor(tooLong),
+              SingleInstanceLock::SocketNameFor(tooLong + "b"));
+}
+
+// Sets an environment variable for the test's scope, and puts the old value back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old, m_had = true;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+// fcntl locks never refuse their own process, so within one process only the socket can say
+// that a lock is held: with no folder for a file at all, it still does.
+TEST(InstanceLock, WithNoFolderForAFileTheSocketStillRefusesASecondLock)
+{
+    char file[] = "/tmp/radixmorph-home.XXXXXX";
+    const int fd = mkstemp(file);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const ScopedEnvironment home("HOME", file);
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
+    const wxString name = wxString::Format("Radixmorph-unit-test-%ld", static_cast<long>(getpid()));
+    {
+        SingleInstanceLock first;
+        EXPECT_TRUE(first.Create(name));
+        EXPECT_FALSE(first.IsAnotherRunning());
+        SingleInstanceLock second;
+        EXPECT_TRUE(second.Create(name));
+        EXPECT_TRUE(second.IsAnotherRunning());
+        // Another name is another lock.
+        SingleInstanceLock other;
+        EXPECT_TRUE(other.Create(name + "-other"));
+        EXPECT_FALSE(other.IsAnotherRunning());
+    }
+    // The first one's end frees the name at once.
+    SingleInstanceLock later;
+    EXPECT_TRUE(later.Create(name));
+    EXPECT_FALSE(later.IsAnotherRunning());
+    std::remove(file);
 }
 
 } // namespace
