@@ -60,7 +60,9 @@ bool wxMaskedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& m
                               const wxString& value, const wxPoint& pos, const wxSize& size,
                               long style)
 {
-    if (!GatedTextCtrl::Create(parent, id, value, pos, size, style))
+    // A mask that no element could show makes no control, rather than one that shows less.
+    if (!MaskModel::IsShowableMask(mask) ||
+        !GatedTextCtrl::Create(parent, id, value, pos, size, style))
         return false;
     // No native length limit: at a limit GTK drops a typed character before it is reported, so
     // a full field could not be typed into. The text is always written whole from the elements.

@@ -372,6 +372,10 @@ long MaskModel::DeleteBackward(long from, long to)
 
 bool MaskModel::AcceptsTyping(long from, long to, int ch, bool insertMode) const
 {
+    // Typing on a fixed position, or over fixed positions only, takes nothing: the caret moves
+    // on instead.
+    if (from == to ? !IsEditablePosition(from) : !HasEditableIn(from, to))
+        return false;
     // The character lands on the first editable position at or after from: one that refuses it
     // settles the matter without a trial (a long paste of letters into digits stays quick).
     const long at = NextEditablePosition(from);

@@ -5,14 +5,15 @@
 
 #include "maskmodel.h"
 
+#include <wx/log.h>
+
 namespace
 {
 
-// Elements hold 8-bit characters; a mask character beyond that range cannot be shown by one,
-// so it is replaced rather than silently truncated into some other character.
+// Only for the characters of a showable mask.
 unsigned char ToElementChar(int code)
 {
-    return code >= 0 && code <= 255 ? static_cast<unsigned char>(code) : '?';
+    return static_cast<unsigned char>(code);
 }
 
 // The mask characters that make an editable element showing the placeholder.
@@ -80,8 +81,25 @@ void MaskModel::AppendElement(MaskElementType type, MaskDateField field, unsigne
     m_elements.emplace_back(type, field, ch);
 }
 
-void MaskModel::ParseMask(const wxString& mask)
+bool MaskModel::IsShowableMask(const wxString& mask)
 {
+    for (const wxUniChar c : mask)
+    {
+        if (c.GetValue() == 0 || c.GetValue() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool MaskModel::ParseMask(const wxString& mask)
+{
+    if (!IsShowableMask(mask))
+    {
+        wxLogDebug("MaskModel: refused the mask \"%s\": it holds NUL or a character beyond "
+                   "Latin-1, which no element can show",
+                   mask);
+        return false;
+    }
     m_elements.clear();
     const size_t length = mask.length();
     bool afterEscape = false;
@@ -137,4 +155,5 @@ void MaskModel::ParseMask(const wxString& mask)
         }
     }
     MarkChanged();
+    return true;
 }

@@ -64,8 +64,13 @@ public:
 
     // The grammar (maskgrammar.cpp).
 
-    // Replaces the elements by those of the mask, all empty. Does not notify.
-    void ParseMask(const wxString& mask);
+    // Whether every character of the mask can be shown by an element: elements hold 8-bit
+    // characters, one each, so NUL and characters beyond Latin-1 cannot be.
+    static bool IsShowableMask(const wxString& mask);
+    // Replaces the elements by those of the mask, all empty, and returns true; a mask that is not
+    // showable is refused (false, with a debug message) and the elements stay as they were.
+    // Does not notify.
+    bool ParseMask(const wxString& mask);
 
     // The elements, and the content read from them (maskcontent.cpp).
 

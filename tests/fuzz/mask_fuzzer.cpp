@@ -170,18 +170,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Input in(data, size);
     std::u32string mask;
+    bool showable = true;
     for (size_t i = 0, length = in.Byte() % 65; i < length && !in.Empty(); ++i)
     {
-        // Masks are text: no NUL characters in them.
         const int code = in.Code();
-        mask += static_cast<char32_t>(code == 0 ? '#' : code);
+        // Only rarely a mask that the engine refuses, so that most inputs go on to edit.
+        if ((code == 0 || code > 255) && in.Byte() % 8 != 0)
+            continue;
+        showable = showable && code != 0 && code <= 255;
+        mask += static_cast<char32_t>(code);
     }
     const int year = in.Byte() * 40;
 
     MaskModel engine;
     Counter told;
     engine.SetListener(&told);
-    engine.ParseMask(ToWx(mask));
+    // A mask no element can show is refused, and leaves the engine as it was.
+    CHECK(engine.ParseMask(ToWx(mask)) == showable);
+    if (!showable)
+    {
+        CHECK(!engine.HasElements());
+        return 0;
+    }
     MaskOracle oracle;
     oracle.Parse(mask);
     const bool wellFormed = oracle.DateFieldsWellFormed();
@@ -271,6 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool accepts = engine.AcceptsTyping(from, to, ch, insert);
             if (reachable)
                 CHECK(accepts == oracle.AcceptsTyping(from, to, ch, insert));
+            else
+                CHECK(!accepts);
             const MaskModel::TypingOutcome typed =
                 engine.TypeText(from, to, wxString(wxUniChar(static_cast<unsigned>(ch))), insert);
             CheckOutcome(typed, oracle.TypeText(from, to, std::u32string(1, char32_t(ch)), insert));

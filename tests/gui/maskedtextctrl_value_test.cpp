@@ -45,6 +45,18 @@ protected:
 
 using Texts = std::vector<std::string>;
 
+TEST_F(MaskedTextCtrlTest, AMaskNoElementCanShowMakesNoControl)
+{
+    const wxString nul(wxUniChar(0));
+    for (const wxString& mask : {"##" + nul + "##", wxString("XX ") + wxUniChar(0x20AC)})
+    {
+        wxMaskedTextCtrl ctrl;
+        EXPECT_FALSE(ctrl.Create(frame, wxID_ANY, mask, "", wxDefaultPosition, wxDefaultSize, 0));
+        EXPECT_EQ(ctrl.GetHandle(), nullptr);
+    }
+    EXPECT_TRUE(Notified().empty());
+}
+
 TEST_F(MaskedTextCtrlTest, ConstructionWritesTheEmptyMaskTwice)
 {
     wxMaskedTextCtrl* ctrl = Make("XX  XX  XX  XX", "ignored");

@@ -124,6 +124,10 @@ TEST(MaskEditing, AcceptsTypingDecidesWithoutChanging)
         {"XX  XX  XX  XX", "12345678", 4, 6, '9', true, true},
         {"XX  XX  XX  XX", "12345678", 4, 6, 'G', true, false},
         {"XX  XX  XX  XX", "12345678", 2, 4, '9', true, false},
+        // A fixed position takes nothing, in either mode.
+        {"XX  XX  XX  XX", "12345678", 2, 2, '5', true, false},
+        {"XX  XX  XX  XX", "12345678", 3, 3, '5', false, false},
+        {"XX  XX  XX  XX", "12345678", 14, 14, '5', true, false},
         {"##-??", "12ab", 0, 0, '9', true, false},
         {"##-??", "12ab", 3, 3, 'z', true, true},
     };

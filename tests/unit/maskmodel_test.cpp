@@ -99,6 +99,23 @@ TEST(MaskGrammar, DateAndTimeLettersNeedTheirNeighbours)
         EXPECT_EQ(Shape(ModelOf(c.mask)), c.shape) << c.mask;
 }
 
+TEST(MaskGrammar, AMaskNoElementCanShowIsRefusedAndTheOldOneKept)
+{
+    MaskModel model = ModelOf("##/##");
+    const wxString nul(wxUniChar(0));
+    for (const wxString& mask : {"#" + nul + "#", "\\" + nul, wxString("XX") + wxUniChar(0x20AC),
+                                 "\\" + wxString(wxUniChar(0x20AC)), nul})
+    {
+        EXPECT_FALSE(MaskModel::IsShowableMask(mask));
+        EXPECT_FALSE(model.ParseMask(mask));
+        EXPECT_EQ(model.GetCount(), 5);
+        EXPECT_EQ(model.GetDisplayText(), "__/__");
+    }
+    // Latin-1 is what an element holds: all of it can be shown.
+    EXPECT_TRUE(model.ParseMask(wxString("#") + wxUniChar(255) + wxUniChar(1)));
+    EXPECT_EQ(model.GetDisplayText(), wxString("_") + wxUniChar(255) + wxUniChar(1));
+}
+
 TEST(MaskGrammar, TrailingBackslashTakesAnElementButNoTextPosition)
 {
     const MaskModel model = ModelOf("##\\");
