@@ -20,7 +20,8 @@ std::vector<std::string> FormatDirectives(const std::string& text);
 // extra "%s"), hang it ("%999999999s") or show its memory ("%p"), so such a translation is left
 // out and the source's text is used. The catalogues are read from places a user can write to
 // (a user's own install under ~/.local), and the toolkit's reader trusts the sizes and offsets
-// in the file: a corrupt one is refused whole.
+// in the file: a corrupt one is refused whole (docs/platform.md, "The toolkit's catalogue reader
+// trusts the file").
 struct CheckedCatalogue
 {
     // A well-formed catalogue of the entries that passed, for wxMsgCatalog::CreateFromData;

@@ -19,12 +19,13 @@ class wxDialog;
 //
 // Modal: GTK's grab keeps the mouse and the keyboard from the windows below the innermost
 // dialog, but an accessibility action (a screen reader's "press") reaches a button there all
-// the same. The commands of every window but the innermost dialog are refused here instead.
+// the same. The commands of every window but the innermost dialog are refused here instead
+// (docs/platform.md, "Accessibility actions reach windows under a modal box").
 //
 // The way out: each modal dialog runs a loop of its own, nested in the one of the dialog below
 // it, and GTK can only leave the innermost. So ending them all is done from the inside out, each
 // one told to end only once the loop above it has returned to it; a dialog that would open
-// meanwhile is refused.
+// meanwhile is refused (docs/platform.md, "Nested modal loops end from the inside only").
 class ModalDialogStack : public wxModalDialogHook, public wxEventFilter
 {
 public:

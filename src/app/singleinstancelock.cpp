@@ -176,7 +176,8 @@ SingleInstanceLock::Outcome SingleInstanceLock::TryFolder(const wxString& folder
 SingleInstanceLock::Outcome SingleInstanceLock::TrySocket(const wxString& socketName)
 {
     // An abstract socket (a name in the kernel, not on a disk) needs no writable folder, and
-    // the kernel frees its name the moment the process ends, however it ends.
+    // the kernel frees its name the moment the process ends, however it ends (docs/platform.md,
+    // "No lock file can be made").
     const std::string bytes(socketName.utf8_str());
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
