@@ -17,6 +17,8 @@
 #include <wx/uilocale.h>
 #include <wx/utils.h>
 
+#include <gdk/gdkx.h>
+
 #include <csignal>
 #include <cstdio>
 #include <vector>
@@ -117,6 +119,12 @@ bool CRadixmorphApp::OnInit()
     m_modalDialogs = std::make_unique<ModalDialogStack>();
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         SetSignalHandler(signal, &CRadixmorphApp::OnTerminationSignal);
+
+    // GDK ends the process with status 1 when the X server goes away, which a log-out may do
+    // before it sends the signal: the same way out, so the same status. Nothing is left to tidy
+    // (the kernel drops the locks), and Xlib allows the handler no return.
+    if (GDK_IS_X11_DISPLAY(gdk_display_get_default()))
+        XSetIOErrorHandler([](Display*) -> int { _exit(0); });
 
     wxInitAllImageHandlers();
     m_dialog = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");

@@ -1,13 +1,18 @@
 """Every way out ends the program, whatever is open over the converter: each termination signal
 with the About box and the toolkit's error box stacked above it, with the Help box and a refused
-press on About, with a field's context menu, with a composition in progress and during a drag.
-Each time the process ends with status 0, leaves no window, and a new start runs at once.
+press on About, with a field's context menu, with a composition in progress and during a drag;
+and the X server going away. Each time the process ends with status 0, leaves no window, and a
+new start runs at once.
 
   wayout_test.py PROGRAM
 """
+import os
 import signal
+import subprocess
 import sys
 import time
+
+from Xlib import Xatom, display
 
 import harness as h
 
@@ -111,4 +116,40 @@ for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             h.fail(f"after {name} with {what}: the next start was refused")
         h.close_and_expect_status(again, again_dialog, 0, f"the start after {name}")
         print(f"{name} with {what}: ended with 0 after {took * 1000:.0f} ms")
+
+
+# The X server going away: a display of its own, which the test ends under the program.
+def converter_shown(server_display, pid):
+    """Whether a top-level window of the process is mapped on that display."""
+    root = server_display.screen().root
+    for child in root.query_tree().children:
+        try:
+            owner = child.get_full_property(server_display.intern_atom("_NET_WM_PID"),
+                                            Xatom.CARDINAL)
+            if owner and owner.value[0] == pid and child.get_attributes().map_state:
+                return True
+        except Exception:  # a window that went away while it was read
+            continue
+    return False
+
+
+read_end, write_end = os.pipe()
+server = h.start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"], pass_fds=[write_end],
+                 stderr=subprocess.DEVNULL)
+os.close(write_end)
+with os.fdopen(read_end) as announced:
+    number = announced.readline().strip()
+process = h.start([program], env=dict(os.environ, DISPLAY=f":{number}"))
+own = display.Display(f":{number}")
+h.wait_for(lambda: converter_shown(own, process.pid), "the converter on the test's own server")
+own.close()
+server.terminate()
+status = h.wait_for_exit(process, 30)
+if status != 0:
+    h.fail(f"the X server going away: status {status}")
+again, again_dialog = h.start_converter(program)
+if h.windows_titled("Radixmorph Error"):
+    h.fail("after the X server went away: the next start was refused")
+h.close_and_expect_status(again, again_dialog, 0, "the start after the X server went away")
+print("the X server going away: ended with 0")
 print("every way out: ok")
