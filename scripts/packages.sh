@@ -1,7 +1,7 @@
 # The Debian packages each README command needs; sourced by the scripts.
 # shellcheck shell=bash disable=SC2034
 # gettext makes the translations; wx3.2-i18n holds the toolkit's own (its buttons, its boxes).
-BUILD_PACKAGES=(g++ make cmake pkg-config dpkg-dev libwxgtk3.2-dev libgtk-3-dev gettext wx3.2-i18n)
+BUILD_PACKAGES=(g++ make cmake pkg-config dpkg-dev libwxgtk3.2-dev libgtk-3-dev libx11-dev gettext wx3.2-i18n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool x11-utils
     libx11-dev libxtst-dev imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
     file python3-xlib locales shellcheck clang-format strace lintian appstream-compose man-db)
