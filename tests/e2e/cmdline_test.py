@@ -82,18 +82,22 @@ CASES = [
     (["--help"], dict(LANG="C", LANGUAGE="es"), "out", "Usage: radixmorph [OPTION]"),
 ]
 locales = os.path.join(scratch, "locales")
-if subprocess.run(["localedef", "--no-archive", "-i", "es_ES", "-f", "UTF-8",
-                   os.path.join(locales, "es_ES.UTF-8")], capture_output=True).returncode == 0:
-    CASES += [
-        (["-V", "--x"], dict(LANG="es_ES.UTF-8", LOCPATH=locales), "out", f"Radixmorph {version}"),
-        (["--x"], dict(LANG="es_ES.UTF-8", LOCPATH=locales), "err",
-         "radixmorph: opción desconocida «--x»"),
-    ]
-else:
-    print("no es_ES locale could be made here; the locale's own choice is not checked")
+os.mkdir(locales)
+made = subprocess.run(["localedef", "--no-archive", "-i", "es_ES", "-f", "UTF-8",
+                       os.path.join(locales, "es_ES.UTF-8")], capture_output=True, text=True)
+if made.returncode != 0:
+    # The other cases ran; this one cannot, and the test says so rather than passing.
+    print(f"no es_ES locale could be made here ({made.stderr.strip()})", file=sys.stderr)
+CASES += [
+    (["-V", "--x"], dict(LANG="es_ES.UTF-8", LOCPATH=locales), "out", f"Radixmorph {version}"),
+    (["--x"], dict(LANG="es_ES.UTF-8", LOCPATH=locales), "err",
+     "radixmorph: opción desconocida «--x»"),
+] if made.returncode == 0 else []
 for arguments, environment, stream, first_line in CASES:
     result = run(arguments, **environment)
     lines = (result.stdout if stream == "out" else result.stderr).splitlines()
     if not lines or lines[0] != first_line:
         h.fail(f"{arguments} with {environment} gave {lines[:1]}, not {first_line!r}")
+if made.returncode != 0:
+    h.skip("the language chosen by the locale alone was not checked: no es_ES locale")
 print("the command line: ok")
