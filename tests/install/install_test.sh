@@ -149,19 +149,22 @@ else
     # libraries it pulls. Exactly those are removed again; a package that something else installs
     # meanwhile is not this test's.
     brought=$(apt-get install --simulate "$deb" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+    # Another apt-get (unattended upgrades, say) may hold dpkg's lock for a while: wait for it
+    # rather than fail, up to a deadline.
+    apt=(apt-get -o DPkg::Lock::Timeout=600)
     restore() {
-        apt-get remove -y -qq radixmorph >/dev/null 2>&1 || true
+        "${apt[@]}" remove -y -qq radixmorph >/dev/null 2>&1 || true
         local package others=()
         for package in $brought; do
             [ "$package" != radixmorph ] && installed "$package" && others+=("$package")
         done
         if [ ${#others[@]} -gt 0 ]; then
-            apt-get remove -y -qq "${others[@]}" >/dev/null 2>&1 || true
+            "${apt[@]}" remove -y -qq "${others[@]}" >/dev/null 2>&1 || true
         fi
         cleanup
     }
     trap restore EXIT
-    apt-get install -y -qq "$deb" >/dev/null
+    "${apt[@]}" install -y -qq "$deb" >/dev/null
     start_and_close /usr/bin/radixmorph
     # The uninstall script never removes a file that a package owns, even one its record names.
     mkdir "$scratch/owned"
