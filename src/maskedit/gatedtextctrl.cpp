@@ -117,10 +117,11 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
 
 // GTK's entry replaces the selection by what its input method commits in steps of its own: it
 // deletes the selection, inserts the text, and then puts the caret after it, which collapses the
-// selection even when the insertion was refused (design finding 19). So keys go to an input
-// method of the control's own first, and what it commits is decided before the entry does
-// anything. The entry keeps its own input method for the keys this one does not take, which are
-// no text; the simple one, so that it never starts a composition of its own.
+// selection even when the insertion was refused (docs/platform.md, "GTK's entry collapses the
+// selection on a refused commit"). So keys go to an input method of the control's own first,
+// and what it commits is decided before the entry does anything. The entry keeps its own input
+// method for the keys this one does not take, which are no text; the simple one, so that it never
+// starts a composition of its own.
 void GatedTextCtrl::ConnectInputMethod()
 {
     GtkWidget* entry = Entry();
@@ -546,7 +547,8 @@ void GatedTextCtrl::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context
         taken = ctrl->Apply(NativeEdit{NativeEdit::Route::Pasted, from, to, text});
     }
     // GTK's finish deletes the whole dragged text from its source, however much was taken: a
-    // move from elsewhere is finished as a move only when all of it was (design finding 20).
+    // move from elsewhere is finished as a move only when all of it was (docs/platform.md, "A
+    // drop's finish deletes the whole dragged text").
     // A move within the field has deleted its source itself.
     gtk_drag_finish(context, taken > 0, move && !within && taken == text.length(), time);
 }

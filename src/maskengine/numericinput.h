@@ -8,11 +8,12 @@
 
 #include <wx/string.h>
 
-// Pasted text can look like one number and read as another (design finding 23): so that the
-// field always shows what its number reads, the Unicode format characters (bidirectional marks,
-// zero-width characters), line breaks and other control characters go, and the decimal digits
-// of every script (fullwidth, Arabic-Indic, ...) become '0' to '9'. Everything else stays as it
-// came, letters and signs included: reading them is the owner's business.
+// Pasted text can look like one number and read as another (docs/platform.md, "Pasted text
+// can look like one number and read as another"): so that the field always shows what its number
+// reads, the Unicode format characters (bidirectional marks, zero-width characters), line breaks
+// and other control characters go, and the decimal digits of every script (fullwidth,
+// Arabic-Indic, ...) become '0' to '9'. Everything else stays as it came, letters and signs
+// included: reading them is the owner's business.
 wxString PastedNumberText(const wxString& text);
 
 #endif // RADIXMORPH_NUMERICINPUT_H
