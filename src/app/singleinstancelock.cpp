@@ -69,11 +69,16 @@ wxString SingleInstanceLock::FileNameFor(const wxString& name)
     return ShortenedName(name, NAME_MAX);
 }
 
-wxString SingleInstanceLock::SocketNameFor(const wxString& name)
+wxString SingleInstanceLock::SocketNameFor(const wxString& name, const wxString& home)
 {
     // The user id first: that part is never cut, so two users never share a name by a cut.
-    // sun_path holds the leading NUL that makes the name abstract, and the name after it.
-    return ShortenedName(wxString::Format("%lu:", static_cast<unsigned long>(getuid())) + name,
+    // The home as the kernel resolves it, so that two spellings of one folder meet. sun_path
+    // holds the leading NUL that makes the name abstract, and the name after it.
+    char resolved[PATH_MAX];
+    const wxString folder =
+        realpath(home.fn_str(), resolved) ? wxString(resolved, wxConvFile) : home;
+    return ShortenedName(wxString::Format("%lu:", static_cast<unsigned long>(getuid())) + name +
+                             ":" + folder,
                          sizeof(sockaddr_un::sun_path) - 1);
 }
 
@@ -122,7 +127,7 @@ bool SingleInstanceLock::Create(const wxString& name)
     // Last, so that the order in which locks are taken is the same for every start: the one
     // refused at a lock has taken only locks that every other start takes before it, and gives
     // them back.
-    const Outcome outcome = TrySocket(SocketNameFor(name));
+    const Outcome outcome = TrySocket(SocketNameFor(name, wxGetHomeDir()));
     if (outcome == Outcome::HeldByAnother)
     {
         m_anotherRunning = true;

@@ -31,10 +31,10 @@ public:
     // runtime folder, and takes it first, so two starts with one home always meet there; the
     // runtime folder's lock still guards the starts that share it where the home folder cannot
     // hold a lock (read-only, or a network file system without locks). Last comes a lock that needs
-    // no file at all, an abstract Unix socket named after the user id and the lock's name, which
-    // every start on this machine (in one network namespace) shares. Another instance runs when any
-    // of them is held by this user. Returns false when no lock can be taken anywhere; then no other
-    // instance is reported.
+    // no file at all, an abstract Unix socket named after the user id, the lock's name and the
+    // home, which every start with that home on this machine (in one network namespace) shares.
+    // Another instance runs when any of them is held by this user. Returns false when no lock
+    // can be taken anywhere; then no other instance is reported.
     bool Create(const wxString& name);
 
     bool IsAnotherRunning() const { return m_anotherRunning; }
@@ -43,9 +43,12 @@ public:
     // name, else a shortened form that ends in a hash of the whole name, so that a login too
     // long for a file name, or one holding '/', still gets a lock of its own.
     static wxString FileNameFor(const wxString& name);
-    // The abstract socket's name for the lock of that name: the user id, then the name,
-    // shortened as FileNameFor does to what a socket's name can hold.
-    static wxString SocketNameFor(const wxString& name);
+    // The abstract socket's name for the lock of that name and home folder: the user id, the
+    // name and the home, shortened as FileNameFor does to what a socket's name can hold. The
+    // home is part of it because the lock is the home's, as the file in it is: two starts with
+    // one home meet there even where the home holds no file, and a start with a home of its own
+    // (a test's scratch home) is another lock, as it is with the files.
+    static wxString SocketNameFor(const wxString& name, const wxString& home);
 
 private:
     enum class Outcome

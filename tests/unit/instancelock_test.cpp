@@ -59,20 +59,26 @@ TEST(InstanceLock, EveryLoginGivesAValidFileNameOfItsOwn)
               SingleInstanceLock::FileNameFor(withSlash));
 }
 
-TEST(InstanceLock, TheSocketNameStartsWithTheUserIdAndFits)
+TEST(InstanceLock, TheSocketNameIsTheUsersAndTheHomesAndFits)
 {
     const wxString uid = wxString::Format("%lu:", static_cast<unsigned long>(getuid()));
     const size_t room = sizeof(sockaddr_un::sun_path) - 1;
     const wxString tooLong = "Radixmorph-" + wxString(room, 'a');
     for (const wxString& name : {wxString("Radixmorph-alice"), tooLong, tooLong + "b"})
     {
-        const wxString socketName = SingleInstanceLock::SocketNameFor(name);
+        const wxString socketName = SingleInstanceLock::SocketNameFor(name, "/nowhere/alice");
         EXPECT_TRUE(socketName.StartsWith(uid)) << socketName;
         EXPECT_LE(Bytes(socketName), room);
     }
-    EXPECT_EQ(SingleInstanceLock::SocketNameFor("Radixmorph-alice"), uid + "Radixmorph-alice");
-    EXPECT_NE(SingleInstanceLock::SocketNameFor(tooLong),
-              SingleInstanceLock::SocketNameFor(tooLong + "b"));
+    EXPECT_TRUE(SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/nowhere/alice")
+                    .StartsWith(uid + "Radixmorph-alice:"));
+    EXPECT_NE(SingleInstanceLock::SocketNameFor(tooLong, "/home"),
+              SingleInstanceLock::SocketNameFor(tooLong + "b", "/home"));
+    // Another home is another lock; two spellings of one folder are the same.
+    EXPECT_NE(SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/nowhere/a"),
+              SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/nowhere/b"));
+    EXPECT_EQ(SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/tmp/"),
+              SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/tmp/../tmp"));
 }
 
 // Sets an environment variable for the test's scope, and puts the old value back.
