@@ -1015,6 +1015,10 @@ struct EditableMaskedControl
     static constexpr long killFrom = 3;
     static constexpr const char* afterKill = "25/__/____";
     static constexpr int bellsForAKill = 0;
+    // From after "25/12": the month's '2' goes and the rest moves left, as the Backspace key
+    // does it.
+    static constexpr const char* afterBackspaceSignal = "25/12/023_";
+    static constexpr int bellsForABackspaceSignal = 0;
 };
 
 struct ReadOnlyMaskedControl
@@ -1028,6 +1032,9 @@ struct ReadOnlyMaskedControl
     static constexpr long killFrom = 4;
     static constexpr const char* afterKill = "12  34  56  78";
     static constexpr int bellsForAKill = 1;
+    // As GTK's other own deletions on a read-only field.
+    static constexpr const char* afterBackspaceSignal = "12  34  56  78";
+    static constexpr int bellsForABackspaceSignal = 1;
 };
 
 struct DigitsOnlyControl
@@ -1042,6 +1049,9 @@ struct DigitsOnlyControl
     static constexpr long killFrom = 3;
     static constexpr const char* afterKill = "1234567890";
     static constexpr int bellsForAKill = 0;
+    // The Backspace key itself is dropped by its filter; the signal deletes the '5'.
+    static constexpr const char* afterBackspaceSignal = "123467890";
+    static constexpr int bellsForABackspaceSignal = 0;
 };
 
 template <typename Control> class GtkEditsTest : public NativeEditsTest
@@ -1124,4 +1134,16 @@ TYPED_TEST(GtkEditsTest, AKeysDeletionIsDoneByTheEndOfItsEvent)
     EXPECT_EQ(atEventEnd, std::vector<std::string>{TypeParam::afterKill});
     EXPECT_EQ(field->GetValue(), TypeParam::afterKill);
     EXPECT_EQ(this->BellsOf(field), TypeParam::bellsForAKill);
+}
+
+// GTK's backspace signal (what a key theme binds, and an input method's deletion) deletes once:
+// the gate stops GTK's own deletion, which would come on top of the control's.
+TYPED_TEST(GtkEditsTest, OneBackspaceSignalDeletesOnce)
+{
+    this->StartWithValue(5, 5);
+    wxTextCtrl* field = this->Field();
+    g_signal_emit_by_name(field->GetHandle(), "backspace");
+    SettleInput();
+    EXPECT_EQ(StateOf(field).text, TypeParam::afterBackspaceSignal);
+    EXPECT_EQ(this->BellsOf(field), TypeParam::bellsForABackspaceSignal);
 }
