@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 const size_t LargestCatalogue = 16 * 1024 * 1024;
 
@@ -155,50 +156,30 @@ private:
         }
         return true;
     }
+    // One level of left-associative operators over the level below it.
+    bool Chain(int depth, bool (PluralRule::*operand)(int),
+               std::initializer_list<const char*> operators)
+    {
+        if (!(this->*operand)(depth))
+            return false;
+        for (;;)
+        {
+            bool taken = false;
+            for (const char* op : operators)
+                taken = taken || Take(op);
+            if (!taken)
+                return true;
+            if (!(this->*operand)(depth))
+                return false;
+        }
+    }
     bool Relation(int depth)
     {
-        if (!Remainder(depth))
-            return false;
-        while (Take("<=") || Take(">=") || Take("<") || Take(">"))
-        {
-            if (!Remainder(depth))
-                return false;
-        }
-        return true;
+        return Chain(depth, &PluralRule::Remainder, {"<=", ">=", "<", ">"});
     }
-    bool Equality(int depth)
-    {
-        if (!Relation(depth))
-            return false;
-        while (Take("==") || Take("!="))
-        {
-            if (!Relation(depth))
-                return false;
-        }
-        return true;
-    }
-    bool And(int depth)
-    {
-        if (!Equality(depth))
-            return false;
-        while (Take("&&"))
-        {
-            if (!Equality(depth))
-                return false;
-        }
-        return true;
-    }
-    bool Or(int depth)
-    {
-        if (!And(depth))
-            return false;
-        while (Take("||"))
-        {
-            if (!And(depth))
-                return false;
-        }
-        return true;
-    }
+    bool Equality(int depth) { return Chain(depth, &PluralRule::Relation, {"==", "!="}); }
+    bool And(int depth) { return Chain(depth, &PluralRule::Equality, {"&&"}); }
+    bool Or(int depth) { return Chain(depth, &PluralRule::And, {"||"}); }
     bool Conditional(int depth)
     {
         if (depth > DeepestNesting || !Or(depth))

@@ -3,8 +3,8 @@
 // again unchanged, and that the toolkit's own reader loads and answers from without fault.
 
 #include "cataloguecheck.h"
+#include "dataloader.h"
 
-#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 #include <climits>
@@ -16,24 +16,6 @@
 
 namespace
 {
-
-class DataLoader : public wxTranslationsLoader
-{
-public:
-    explicit DataLoader(const std::string& data) : m_data(data) {}
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
-    {
-        return wxMsgCatalog::CreateFromData(
-            wxScopedCharBuffer::CreateNonOwned(m_data.data(), m_data.size()), domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override
-    {
-        return wxArrayString(1, "de");
-    }
-
-private:
-    const std::string m_data;
-};
 
 void Fail(const char* what)
 {

@@ -3,8 +3,8 @@
 // own reader with the translations it kept.
 
 #include "cataloguecheck.h"
+#include "dataloader.h"
 
-#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 #include <gtest/gtest.h>
@@ -73,24 +73,6 @@ public:
     }
 
 private:
-    class DataLoader : public wxTranslationsLoader
-    {
-    public:
-        explicit DataLoader(const std::string& data) : m_data(data) {}
-        wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
-        {
-            return wxMsgCatalog::CreateFromData(
-                wxScopedCharBuffer::CreateNonOwned(m_data.data(), m_data.size()), domain);
-        }
-        wxArrayString GetAvailableTranslations(const wxString&) const override
-        {
-            return wxArrayString(1, "de");
-        }
-
-    private:
-        const std::string m_data;
-    };
-
     wxTranslations m_translations;
     bool m_loaded = false;
 };
