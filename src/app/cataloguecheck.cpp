@@ -271,6 +271,9 @@ std::vector<std::string> SplitAtNul(const std::string& text)
 // Every form of the translation keeps the directives of the source's singular or plural text.
 bool KeepsTheDirectives(const std::string& original, const std::string& translation)
 {
+    // Most texts hold no '%' at all, and keep the same none.
+    if (original.find('%') == std::string::npos && translation.find('%') == std::string::npos)
+        return true;
     // A context comes before an EOT; it is never formatted.
     const size_t context = original.find('\x04');
     const std::vector<std::string> sources =
