@@ -6,7 +6,9 @@
 #include "guitest.h"
 #include "modal.h"
 #include "radixmorphdialog.h"
+#include "translations.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/log.h>
 #include <wx/menuitem.h>
@@ -17,31 +19,46 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <clocale>
+#include <map>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// Loads the build's catalogues for one language, as the program does at start-up, for as long
-// as it lives. "en" is the sources' own English.
+// The program's own start-up loader, run as if the desktop asked for that language (LANGUAGE,
+// in a UTF-8 locale), with the program standing in the build tree beside its catalogues; for as
+// long as it lives. "en" is the sources' own English.
 class Language
 {
 public:
     explicit Language(const std::string& code)
+        : m_oldLanguage(std::getenv("LANGUAGE") ? std::getenv("LANGUAGE") : ""),
+          m_hadLanguage(std::getenv("LANGUAGE") != nullptr),
+          m_oldLocale(std::setlocale(LC_ALL, nullptr))
     {
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(RADIXMORPH_CATALOGUE_FOLDER);
-        wxTranslations* translations = new wxTranslations;
-        translations->SetLanguage(code);
-        translations->AddStdCatalog();
-        m_loaded = translations->AddCatalog("radixmorph", wxLANGUAGE_ENGLISH_US);
-        wxTranslations::Set(translations);
+        setenv("LANGUAGE", code.c_str(), 1);
+        std::setlocale(LC_ALL, "C.UTF-8");
+        // CatalogueFolderFor takes share/locale beside the program's folder.
+        LoadTranslations(wxString(RADIXMORPH_CATALOGUE_FOLDER) + "/../../app/radixmorph");
     }
-    ~Language() { wxTranslations::Set(nullptr); }
-    bool Loaded() const { return m_loaded; }
+    ~Language()
+    {
+        wxTranslations::Set(nullptr);
+        std::setlocale(LC_ALL, m_oldLocale.c_str());
+        if (m_hadLanguage)
+            setenv("LANGUAGE", m_oldLanguage.c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
+    }
+    bool Loaded() const { return wxTranslations::Get()->IsLoaded(CatalogueDomain); }
 
 private:
-    bool m_loaded = false;
+    const std::string m_oldLanguage;
+    const bool m_hadLanguage;
+    const std::string m_oldLocale;
 };
 
 struct TextRect
@@ -199,6 +216,10 @@ class TranslationsTest : public testing::TestWithParam<std::string>
 {
 };
 
+// The title the toolkit gives its error box in each language, %s the program's name.
+const std::map<std::string, const char*> ErrorTitles = {
+    {"en", "%s Error"}, {"de", "%s Fehler"}, {"fr", "%s Erreur"}, {"es", "Error de %s"}};
+
 // The English of the sources, and the words that the catalogue must have changed.
 const char* const EnglishTexts[] = {
     "Hexadecimal Number:", "Decimal Number:", "Binary Number:", "Exit", "Help", "About"};
@@ -267,6 +288,10 @@ TEST_P(TranslationsTest, EveryTextIsTheCataloguesAndFitsItsControl)
     delete wxLog::SetActiveTarget(previous);
     ASSERT_TRUE(refusal.seen);
     EXPECT_TRUE(Contains(refusal.texts, "Another program instance is already running, aborting."));
+    // Its title is the toolkit's own text, from the toolkit's catalogue.
+    EXPECT_TRUE(Contains(refusal.texts,
+                         wxString::Format(ErrorTitles.at(code), wxTheApp->GetAppDisplayName())))
+        << "the refusal box's title is not " << ErrorTitles.at(code);
 
     dialog->Destroy();
     DrainEvents();
