@@ -412,7 +412,7 @@ struct DropEnds
 // drag or drops it at an earlier point, so the release waits for both. A refused drop then flies
 // back to its source; the drag is over only once it has landed there.
 void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, double fraction = 0.5,
-          DragAction action = DragAction::Copy)
+          DragAction action = DragAction::Copy, double startFraction = 0.1)
 {
     DragProgress progress;
     GtkWidget* sourceWidget = static_cast<GtkWidget*>(source->GetHandle());
@@ -438,7 +438,7 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
         &progress);
 
     wxUIActionSimulator sim;
-    const wxPoint from = PointIn(source, 0.1);
+    const wxPoint from = PointIn(source, startFraction);
     const wxPoint to = PointIn(target, fraction);
     sim.MouseMove(from);
     SettleInput();
@@ -511,6 +511,15 @@ TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
     Drag(frame->before, frame->date, {"5_/__/____", "ABC5"}, 0.02);
     EXPECT_TRUE(WaitFor([this] { return frame->date->bells == 1; }));
     EXPECT_EQ(frame->date->GetPlainValue(), "5_______");
+}
+
+// A drag within the read-only field (GTK makes it a move) is refused: the field keeps its text.
+TEST_F(NativeEditsTest, ADragWithinTheReadOnlyFieldMovesNothing)
+{
+    Start(frame->hex, "12345678", 0, 2);
+    Drag(frame->hex, frame->hex, {"12  34  56  78", "12  34  56  78"}, FractionAt(frame->hex, 13),
+         DragAction::Move, FractionAt(frame->hex, 1));
+    EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
 }
 
 TEST_F(NativeEditsTest, ContextMenusOfferOnlyWhatWorks)
