@@ -68,12 +68,13 @@ int ModalDialogStack::FilterEvent(wxEvent& event)
     const wxEventType type = event.GetEventType();
     if (type != wxEVT_BUTTON && type != wxEVT_CHECKBOX && type != wxEVT_MENU)
         return Event_Skip;
-    wxWindow* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    // dynamic_cast rather than wxDynamicCast, which casts down before it checks.
+    wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!source || m_open.empty() || wxGetTopLevelParent(source) == m_open.back())
         return Event_Skip;
     // GTK has already toggled a box pressed through the accessibility interface when the
     // toolkit hears of it; refusing the press puts it back (SetValue raises no event).
-    if (wxCheckBox* box = wxDynamicCast(source, wxCheckBox))
+    if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(source))
         box->SetValue(!box->GetValue());
     return Event_Ignore;
 }

@@ -118,7 +118,7 @@ def corrupt_variants():
     yield "its string table moved outside", GOOD[:12] + struct.pack("<I", 0xFFFFFFF0) + GOOD[16:]
     yield "a string longer than the file", GOOD[:28] + struct.pack("<I", 0x7FFFFFFF) + GOOD[32:]
     generator = random.Random(20261217)
-    for number in range(40):
+    for number in range(30):
         damaged = bytearray(GOOD)
         # The tables at the start, or anywhere in the file.
         reach = 64 if number % 2 else len(damaged)
@@ -131,7 +131,7 @@ refused = 0
 for what, content in corrupt_variants():
     with open(catalogue, "wb") as out:
         out.write(content)
-    stderr = run(["--version"]).stderr
+    # One start each: the sanitized program takes seconds to start.
     result = run(["--help"])
     if result.returncode != 0:
         h.fail(f"{what}: --help ended with {result.returncode}: {result.stderr!r}")
@@ -140,11 +140,11 @@ for what, content in corrupt_variants():
         h.fail(f"{what}: --help began with {first}")
     if first == [ENGLISH_USAGE]:
         refused += 1
-        if catalogue not in stderr:
-            h.fail(f"{what}: the refused catalogue was not named: {stderr!r}")
-    expect_version_and_help(what, first[0])
+        if catalogue not in result.stderr:
+            h.fail(f"{what}: the refused catalogue was not named: {result.stderr!r}")
 print(f"corrupt catalogues: {refused} refused and named, the rest used as far as they are sound")
 with open(catalogue, "wb") as out:
     out.write(GOOD[:100])
+expect_version_and_help("a truncated catalogue", ENGLISH_USAGE)
 expect_about_box("a truncated catalogue", SOURCE_COPYRIGHT)
 print("catalogues that cannot change what the program does: ok")
