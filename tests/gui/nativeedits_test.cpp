@@ -7,6 +7,7 @@
 #include "maskedtextctrl.h"
 #include "numerictextctrl.h"
 
+#include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/process.h>
 #include <wx/sizer.h>
@@ -573,6 +574,57 @@ TEST_F(NativeEditsTest, ContextMenusOfferOnlyWhatWorks)
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ChooseContextMenuItem(menu, "Cu_t"));
     EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "12/20/20__"; }));
+}
+
+// Every date and time field is checked and tidied when the focus leaves it, however it leaves:
+// by Tab, by a click on another field, or by a switch to another window.
+TEST_F(NativeEditsTest, LeavingADateOrTimeFieldValidatesIt)
+{
+    const wxString year = wxString::Format("%d", wxDateTime::Today().GetYear());
+    struct Case
+    {
+        QuietMaskedCtrl* field;
+        const char* typed;
+        wxString tidied;
+    };
+    const Case cases[] = {
+        {frame->date, "0511__07", "05/11/2007"},
+        {frame->time, "2_____", "20:00:00"},
+        {frame->dateTime, "0102____2_5_", "01/02/" + year + " 20:50"},
+    };
+    wxFrame* other = new wxFrame(nullptr, wxID_ANY, "other window", wxPoint(600, 400));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Tab", [] { Keys({"Tab"}); }},
+        {"a click on another field",
+         [this]
+         {
+             wxUIActionSimulator sim;
+             sim.MouseMove(PointIn(frame->after));
+             sim.MouseClick();
+         }},
+        {"a window switch",
+         [other]
+         {
+             other->Show();
+             other->Raise();
+         }},
+    };
+    for (const auto& [way, leave] : ways)
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(way) + ", " + c.typed);
+            Start(c.field, c.typed, 0, 0);
+            ASSERT_NE(c.field->GetValue(), c.tidied);
+            leave();
+            EXPECT_TRUE(WaitFor([&c] { return c.field->GetValue() == c.tidied; }))
+                << "the field shows '" << c.field->GetValue() << "'";
+            other->Hide();
+            frame->Raise();
+            ASSERT_TRUE(WaitFor([this] { return frame->IsActive(); }));
+        }
+    }
+    other->Destroy();
 }
 
 TEST_F(NativeEditsTest, FocusComingBackKeepsTheCaretAndSelection)
