@@ -658,6 +658,28 @@ TEST_F(NativeEditsTest, OverwriteModeShowsABlockCaret)
     EXPECT_FALSE(gtk_entry_get_overwrite_mode(EntryOf(frame->date)));
 }
 
+// Insert never turns overwriting on in the digits-only field (its filter drops the key), but a
+// key theme's toggle-overwrite binding does, as in any GtkEntry: a digit then replaces the one
+// after the caret, also in a full field, and is added at the end.
+TEST_F(NativeEditsTest, TheDigitsOnlyFieldOverwritesOnceToldTo)
+{
+    Start(frame->dec, "1234567890", 2, 2);
+    Keys({"Insert"});
+    EXPECT_FALSE(gtk_entry_get_overwrite_mode(EntryOf(frame->dec)));
+    g_signal_emit_by_name(frame->dec->GetHandle(), "toggle-overwrite");
+    ASSERT_TRUE(gtk_entry_get_overwrite_mode(EntryOf(frame->dec)));
+    Type("9");
+    EXPECT_EQ(StateOf(frame->dec), (FieldState{"1294567890", 3, 3}));
+    EXPECT_EQ(tooLong, 0);
+    Start(frame->dec, "123", 3, 3);
+    Type("4");
+    EXPECT_EQ(StateOf(frame->dec), (FieldState{"1234", 4, 4}));
+    g_signal_emit_by_name(frame->dec->GetHandle(), "toggle-overwrite");
+    Start(frame->dec, "123", 1, 1);
+    Type("9");
+    EXPECT_EQ(StateOf(frame->dec), (FieldState{"1923", 2, 2}));
+}
+
 TEST_F(NativeEditsTest, KeyThemeBindingsGoThroughTheMask)
 {
     GtkSettings* settings = gtk_settings_get_default();
