@@ -12,6 +12,9 @@ source "$here/packages.sh"
 "$here/install-packages.sh" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" || exit 1
 
 failed=()
+# What did not run and why, from every suite, for the summary.
+skips=$(mktemp)
+trap 'rm -f "$skips"' EXIT
 stage() {
     local name=$1
     shift
@@ -49,7 +52,18 @@ run_suite() {
         "$here/with-display.sh" ctest --test-dir "$build" --output-on-failure "$@"
     local status=$?
     rm -rf "$scratch"
+    report_skips "$build"
     return $status
+}
+
+# CTest names a skipped test but not its reason, which the test says on a line of its own
+# ("skipped: ..."); both go into the summary.
+report_skips() {
+    local log=$1/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || return 0
+    awk -v build="$(basename "$1")" '
+        / Testing: / { name = $3 }
+        /^skipped: / { print build ": " name ": " substr($0, 10) }' "$log" | tee -a "$skips"
 }
 
 sanitized_suite() {
@@ -78,6 +92,10 @@ stage "fuzzing" "$here/fuzz.sh"
 stage "sanitizer build" build "$top/build-asan" -DRADIXMORPH_SANITIZE=ON -DRADIXMORPH_WERROR=ON
 stage "tests under the sanitizers" sanitized_suite
 
+if [ -s "$skips" ]; then
+    echo "skipped, with their reasons:"
+    cat "$skips"
+fi
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${failed[@]}"
     exit 1
