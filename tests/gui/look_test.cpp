@@ -94,7 +94,19 @@ TEST_F(LookTest, EveryTextFitsItsControl)
 // erasing would have drawn is exactly that, pixel for pixel, once every transition is over.
 TEST_F(LookTest, TheBackgroundIsTheThemesWithoutTheToolkitsErasing)
 {
-    ASSERT_EQ(dialog->GetBackgroundStyle(), wxBG_STYLE_SYSTEM);
+    // As built, the dialog repaints without the toolkit's erasing: no erase event is made.
+    int erases = 0;
+    auto countErase = [&erases](wxEraseEvent& event)
+    {
+        ++erases;
+        event.Skip();
+    };
+    dialog->Bind(wxEVT_ERASE_BACKGROUND, countErase);
+    view->hex->SetMaskedValue("12345678");
+    dialog->Refresh();
+    ASSERT_TRUE(WaitForQuiet(dialog));
+    dialog->Unbind(wxEVT_ERASE_BACKGROUND, countErase);
+    EXPECT_EQ(erases, 0);
     GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(dialog->GetHandle()));
     auto frame = [window]
     {
