@@ -8,11 +8,38 @@
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
 {
+
+// The empty room left and right of a text as GTK lays it out in its widget, in pixels.
+struct Gaps
+{
+    int left, right;
+};
+
+// As a screen reader is told where the characters and the control are.
+Gaps TextGaps(wxWindow* control)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(control->GetHandle());
+    if (!GTK_IS_ENTRY(widget) && !GTK_IS_LABEL(widget) && GTK_IS_BIN(widget))
+        widget = gtk_bin_get_child(GTK_BIN(widget));
+    AtkObject* accessible = gtk_widget_get_accessible(widget);
+    AtkText* text = ATK_TEXT(accessible);
+    int x = 0, y = 0, width = 0, height = 0;
+    atk_component_get_extents(ATK_COMPONENT(accessible), &x, &y, &width, &height, ATK_XY_SCREEN);
+    const int last = atk_text_get_character_count(text) - 1;
+    int firstX = 0, lastX = 0, lastWidth = 0, charY = 0, charWidth = 0, charHeight = 0;
+    atk_text_get_character_extents(text, 0, &firstX, &charY, &charWidth, &charHeight,
+                                   ATK_XY_SCREEN);
+    atk_text_get_character_extents(text, last, &lastX, &charY, &lastWidth, &charHeight,
+                                   ATK_XY_SCREEN);
+    return Gaps{firstX - x, x + width - (lastX + lastWidth)};
+}
 
 class ConverterTest : public testing::Test
 {
@@ -53,8 +80,16 @@ TEST_F(ConverterTest, StartsAtZeroInEveryForm)
 
 TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
 {
-    EXPECT_TRUE(hex->HasFlag(wxTE_CENTRE));
-    EXPECT_TRUE(dec->HasFlag(wxTE_RIGHT));
+    // The hexadecimal text stands in the middle of its field, the decimal one at the right.
+    hex->SetMaskedValue("12345678");
+    dec->SetFocus();
+    dec->ChangeValue("12");
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == dec; }));
+    ASSERT_TRUE(WaitForQuiet(dialog));
+    const Gaps hexGaps = TextGaps(hex);
+    EXPECT_LE(std::abs(hexGaps.left - hexGaps.right), 2) << hexGaps.left << " " << hexGaps.right;
+    const Gaps decGaps = TextGaps(dec);
+    EXPECT_GT(decGaps.left, 3 * decGaps.right) << decGaps.left << " " << decGaps.right;
     EXPECT_FALSE(hex->IsEditable());
     for (unsigned bit = 0; bit < 32; ++bit)
     {
@@ -63,9 +98,8 @@ TEST_F(ConverterTest, ControlsHaveTheirTextsIdsAndStyles)
     }
     for (wxStaticText* label : view->labels)
     {
-        EXPECT_TRUE(label->HasFlag(wxST_NO_AUTORESIZE));
-        EXPECT_TRUE(label->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
-        EXPECT_TRUE(label->HasFlag(wxBORDER_STATIC));
+        // The labels' style flags show nothing on GTK, where a label grows to fit its digits;
+        // that every digit is inside its label is the look test's.
         EXPECT_GE(label->GetSize().x, 55);
         EXPECT_GE(label->GetSize().y, 16);
     }
