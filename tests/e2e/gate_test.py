@@ -17,15 +17,34 @@ process, dialog = h.start_converter(sys.argv[1])
 FIELDS = {"hex": 0, "decimal": 1}
 
 
+def shown_form(index, value):
+    """What the field shows once the value has been typed into it from empty."""
+    if index == 1:
+        return value
+    plain = value.ljust(8, "0")
+    return "  ".join(plain[at:at + 2] for at in range(0, 8, 2))
+
+
 def start_field(index, value, start, end):
-    """The field with that value and selection, as the GUI test's Start makes it."""
+    """The field with that value and selection, as the GUI test's Start makes it. Each step is
+    waited for: keys go through the X server and the selection through the accessibility bus,
+    and a busy program would otherwise see the selection before the last typed digits, which
+    then replace it."""
     h.focus_field(index)
     if index == 0:
         h.key("Home", *["Delete"] * 8)
+        h.expect_field(0, "00  00  00  00|0|0-0")
     else:
-        h.key("ctrl+a", "BackSpace")
+        # The digits-only field drops Ctrl+A and Backspace; Delete over the whole text empties it.
+        h.select(1, 0, len(h.text_of(h.field(1))))
+        h.key("Delete")
+        h.expect_field(1, "|0|0-0")
     h.type_text(value)
+    shown = shown_form(index, value)
+    h.wait_for(lambda: h.text_of(h.field(index)) == shown,
+               lambda: f"field {index} to show {shown!r}, shows {h.text_of(h.field(index))!r}")
     h.select(index, start, end)
+    return shown
 
 
 rows = 0
@@ -35,8 +54,7 @@ for name, field_name, value, start, end, steps, text, after_start, after_end, _b
         continue  # a field of the GUI test's own window
     print(f"row: {name}")
     index = FIELDS[field_name]
-    start_field(index, value, int(start), int(end))
-    shown = h.field_state(h.field(index)).split("|")[0]
+    shown = start_field(index, value, int(start), int(end))
     h.expect_field(index, f"{shown}|{end}|{start}-{end}")
     for step in steps.split(" ; "):
         kind, _, what = step.partition(" ")
