@@ -50,7 +50,7 @@ def labelled_targets(acc):
     return names
 
 
-def check_announced(which, window):
+def problems_of(which, window):
     problems = []
     names = {}
     for acc in h.widgets(window):
@@ -65,8 +65,15 @@ def check_announced(which, window):
     for role, expected in NAMES[which].items():
         if names.get(role) != expected:
             problems.append(f"{role}: announced {names.get(role)}, expected {expected}")
-    if problems:
-        h.fail(f"{which}:\n  " + "\n  ".join(problems))
+    return problems
+
+
+def check_announced(which, window):
+    """Waits until every control is announced by its own text: a busy program (the sanitized
+    one, on a loaded machine) answers for the captions' relations only once it has built them,
+    which can be after its window shows."""
+    h.wait_for(lambda: not problems_of(which, window),
+               lambda: f"{which}:\n  " + "\n  ".join(problems_of(which, window)))
     print(f"{which}: every control is announced by its own text")
 
 
