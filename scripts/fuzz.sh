@@ -13,12 +13,12 @@ source "$here/packages.sh"
 build="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DRADIXMORPH_FUZZ=ON -DRADIXMORPH_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target mask_fuzzer parse_fuzzer catalogue_fuzzer -j"$(nproc)"
+cmake --build "$build" --target mask_fuzzer parse_fuzzer catalogue_fuzzer paste_fuzzer -j"$(nproc)"
 
 if [ -z "${1:-}" ]; then
     exec ctest --test-dir "$build" -L fuzz --output-on-failure
 fi
-for target in mask parse catalogue; do
+for target in mask parse catalogue paste; do
     echo "fuzzing $target for $1 s"
     bash "$top/tests/fuzz/run_fuzzer.sh" "$build/tests/fuzz/${target}_fuzzer" \
         "$top/tests/fuzz/corpus/$target" -max_total_time="$1"
