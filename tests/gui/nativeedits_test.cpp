@@ -452,11 +452,14 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
         SettleInput();
     }
     EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; })) << "the drag did not begin";
-    // Shift pressed on the text would extend the selection instead of dragging it.
+    // Shift pressed on the text would extend the selection instead of dragging it. Within one
+    // field GTK moves by default, and copies with Ctrl held.
     const GdkDragAction wanted = action == DragAction::Move ? GDK_ACTION_MOVE : GDK_ACTION_COPY;
-    if (action == DragAction::Move)
+    const int modifier = action == DragAction::Move ? WXK_SHIFT : WXK_CONTROL;
+    const bool held = action == DragAction::Move || source == target;
+    if (held)
     {
-        sim.KeyDown(WXK_SHIFT);
+        sim.KeyDown(modifier);
         sim.MouseMove(to + wxPoint(1, 0));
         SettleInput();
         sim.MouseMove(to);
@@ -474,8 +477,8 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
         }))
         << "the target did not answer for the drop point";
     sim.MouseUp();
-    if (action == DragAction::Move)
-        sim.KeyUp(WXK_SHIFT);
+    if (held)
+        sim.KeyUp(modifier);
     SettleInput();
     EXPECT_TRUE(WaitFor([&] { return progress.ended; })) << "the drag did not end";
     g_signal_handler_disconnect(sourceWidget, begun);
@@ -514,13 +517,28 @@ TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
     EXPECT_EQ(frame->date->GetPlainValue(), "5_______");
 }
 
-// A drag within the read-only field (GTK makes it a move) is refused: the field keeps its text.
-TEST_F(NativeEditsTest, ADragWithinTheReadOnlyFieldMovesNothing)
+// A drag within the read-only field is refused, whether it moves or copies: the field keeps its
+// text. Within an editable masked field the dragged characters go and come back where they were
+// dropped, through the mask; a copy is typed where it lands.
+TEST_F(NativeEditsTest, DragsWithinAFieldGoThroughItsRules)
 {
-    Start(frame->hex, "12345678", 0, 2);
-    Drag(frame->hex, frame->hex, {"12  34  56  78", "12  34  56  78"}, FractionAt(frame->hex, 13),
-         DragAction::Move, FractionAt(frame->hex, 1));
-    EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
+    for (DragAction action : {DragAction::Move, DragAction::Copy})
+    {
+        SCOPED_TRACE(action == DragAction::Move ? "move" : "copy");
+        Start(frame->hex, "12345678", 0, 2);
+        Drag(frame->hex, frame->hex, {"12  34  56  78", "12  34  56  78"},
+             FractionAt(frame->hex, 13), action, FractionAt(frame->hex, 1));
+        EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
+    }
+    // "25" dropped before the year: moved, the month moves left into the day and "25" lands
+    // before the year's digits, which stay where they were; copied, it pushes the year on, and
+    // what no longer fits falls off the end.
+    Start(frame->date, "25122023", 0, 2);
+    Drag(frame->date, frame->date, {"12/25/2023", "12/25/2023"}, FractionAt(frame->date, 6),
+         DragAction::Move, FractionAt(frame->date, 1));
+    Start(frame->date, "25122023", 0, 2);
+    Drag(frame->date, frame->date, {"25/12/2520", "25/12/2520"}, FractionAt(frame->date, 6),
+         DragAction::Copy, FractionAt(frame->date, 1));
 }
 
 TEST_F(NativeEditsTest, ContextMenusOfferOnlyWhatWorks)
