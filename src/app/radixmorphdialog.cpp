@@ -275,8 +275,10 @@ void CRadixmorphDialog::OnHexTextUpdated(wxCommandEvent& event)
 {
     if (m_ready)
     {
+        // Every space goes, not only the mask's separators: the field is also written by
+        // SetValue, with whatever spacing its caller chose.
         wxString digits = m_hexCtrl->GetValue();
-        digits.Replace(HexByteSeparator, wxEmptyString);
+        digits.Replace(" ", wxEmptyString);
         if (TakeNumber(ParseHexNumber(digits)))
             ShowNumberExcept(Form::Hexadecimal);
     }

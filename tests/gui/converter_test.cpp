@@ -217,6 +217,22 @@ TEST_F(ConverterTest, HexValuesReachTheOtherForms)
     }
 }
 
+// The hexadecimal handler reads the field's text without any of its spaces, single or double,
+// whoever wrote it.
+TEST_F(ConverterTest, TheHexHandlerReadsTheTextWithoutItsSpaces)
+{
+    for (const char* text : {"12 34 56 78", "12  34  56  78", " 1 2 3 4 5 6 7 8 ", "12345678"})
+    {
+        SCOPED_TRACE(text);
+        hex->SetMaskedValue("00000000");
+        ASSERT_EQ(dec->GetValue(), "");
+        hex->SetValue(text);
+        EXPECT_EQ(dec->GetValue(), "305419896");
+        EXPECT_TRUE(view->boxes[28]->GetValue());
+        EXPECT_FALSE(view->boxes[31]->GetValue());
+    }
+}
+
 TEST_F(ConverterTest, ClickedBitsAndTypedDigitsEditTheSameNumber)
 {
     ClickBit(4);
