@@ -208,6 +208,14 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     case WXK_DELETE:
         DeleteForward(from, to);
         return;
+    case WXK_BACK:
+        // Plain or with Shift, Backspace comes to OnChar; with Ctrl or Alt GTK would take it for
+        // a word deletion of its own, which the read-only field refuses. Backspace is Backspace
+        // whatever is held, as Delete is.
+        if ((ShortcutModifiers(event) & (wxMOD_CONTROL | wxMOD_ALT)) == 0)
+            break;
+        DeleteBackward(from, to);
+        return;
     case WXK_INSERT:
         m_insertMode = !m_insertMode;
         ShowOverwriteCaret(!m_insertMode);
