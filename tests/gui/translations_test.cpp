@@ -181,6 +181,10 @@ struct MessageBoxCheck
 {
     std::vector<std::string> texts;
     bool seen = false;
+    // The box's size at the poll before: a box is checked once it has kept its size from one
+    // poll to the next, since a busy machine maps it before its layout has settled.
+    int lastWidth = -1;
+    int lastHeight = -1;
 
     static gboolean Poll(gpointer data)
     {
@@ -194,6 +198,13 @@ struct MessageBoxCheck
         }
         g_list_free(windows);
         if (!box)
+            return G_SOURCE_CONTINUE;
+        const int width = gtk_widget_get_allocated_width(box);
+        const int height = gtk_widget_get_allocated_height(box);
+        const bool settled = width == check->lastWidth && height == check->lastHeight;
+        check->lastWidth = width;
+        check->lastHeight = height;
+        if (!settled)
             return G_SOURCE_CONTINUE;
         check->seen = true;
         check->texts = CheckWindow(box);
