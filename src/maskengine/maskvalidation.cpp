@@ -13,12 +13,11 @@
 namespace
 {
 
-// The toolkit's Gregorian calendar, carried back before 1582 as the fields' years 0000 to 9999
-// need it.
+// The toolkit's calendar is the Gregorian one, carried back before 1582 as the fields' years
+// 0000 to 9999 need it; wx 3.2 takes no other, whatever its calendar argument says.
 int DaysInMonth(int month, int year)
 {
-    return wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year,
-                                       wxDateTime::Gregorian);
+    return wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year);
 }
 
 // Far beyond any valid field value; keeps the reading of an oddly repeated field from overflowing.
