@@ -5,9 +5,12 @@
 
 #include "cataloguecheck.h"
 
+#include "asciichars.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 const size_t LargestCatalogue = 16 * 1024 * 1024;
 
@@ -18,14 +21,9 @@ const std::uint32_t Magic = 0x950412de;
 const std::uint32_t SwappedMagic = 0xde120495;
 const size_t HeaderSize = 28;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 size_t SkipDigits(const std::string& text, size_t at)
 {
-    while (at < text.size() && IsDigit(text[at]))
+    while (at < text.size() && AsciiIsDigit(static_cast<unsigned char>(text[at])))
         ++at;
     return at;
 }
@@ -432,11 +430,11 @@ CheckedCatalogue CheckCatalogue(const std::string& bytes)
         }
         if (original.empty())
         {
-            header = translation;
+            header = std::move(translation);
             hasHeader = true;
         }
         else if (KeepsTheDirectives(original, translation))
-            kept.emplace_back(original, translation);
+            kept.emplace_back(std::move(original), std::move(translation));
         else
             ++checked.dropped;
     }

@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "modal.h"
 #include "radixmorphdialog.h"
+#include "scopedenvironment.h"
 #include "translations.h"
 
 #include <wx/app.h>
@@ -21,7 +22,6 @@
 
 #include <clocale>
 #include <map>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,11 +35,8 @@ class Language
 {
 public:
     explicit Language(const std::string& code)
-        : m_oldLanguage(std::getenv("LANGUAGE") ? std::getenv("LANGUAGE") : ""),
-          m_hadLanguage(std::getenv("LANGUAGE") != nullptr),
-          m_oldLocale(std::setlocale(LC_ALL, nullptr))
+        : m_language("LANGUAGE", code.c_str()), m_oldLocale(std::setlocale(LC_ALL, nullptr))
     {
-        setenv("LANGUAGE", code.c_str(), 1);
         std::setlocale(LC_ALL, "C.UTF-8");
         // CatalogueFolderFor takes share/locale beside the program's folder.
         LoadTranslations(wxString(RADIXMORPH_CATALOGUE_FOLDER) + "/../../app/radixmorph");
@@ -48,16 +45,11 @@ public:
     {
         wxTranslations::Set(nullptr);
         std::setlocale(LC_ALL, m_oldLocale.c_str());
-        if (m_hadLanguage)
-            setenv("LANGUAGE", m_oldLanguage.c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
     }
     bool Loaded() const { return wxTranslations::Get()->IsLoaded(CatalogueDomain); }
 
 private:
-    const std::string m_oldLanguage;
-    const bool m_hadLanguage;
+    const ScopedEnvironment m_language;
     const std::string m_oldLocale;
 };
 

@@ -1,6 +1,7 @@
 // The lock's file name for every login: a valid file name, and no two logins sharing one; and
 // the lock that needs no file, which still answers where no file can be made.
 
+#include "scopedenvironment.h"
 #include "singleinstancelock.h"
 
 #include <gtest/gtest.h>
@@ -80,33 +81,6 @@ TEST(InstanceLock, TheSocketNameIsTheUsersAndTheHomesAndFits)
     EXPECT_EQ(SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/tmp/"),
               SingleInstanceLock::SocketNameFor("Radixmorph-alice", "/tmp/../tmp"));
 }
-
-// Sets an environment variable for the test's scope, and puts the old value back.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old, m_had = true;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_had = false;
-};
 
 // fcntl locks never refuse their own process, so within one process only the socket can say
 // that a lock is held: with no folder for a file at all, it still does.
