@@ -9,10 +9,10 @@
 
 #include <wx/filename.h>
 #include <wx/translation.h>
-#include <wx/uilocale.h>
 #include <wx/utils.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,20 +36,40 @@ wxString CatalogueFolderFor(const wxString& executablePath)
 namespace
 {
 
-// In the C locale the C library ignores LANGUAGE, and so GTK's own texts stay English; so do
-// ours, which that locale could not even print (it is also what a locale the C library does not
-// have falls back to). And a user whose first language is English, or none, reads the sources'.
-bool WantsTheSourcesEnglish()
+bool IsCLocale(const char* locale)
 {
-    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-    if (messages && (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0))
-        return true;
-    const wxVector<wxString> preferred = wxUILocale::GetPreferredUILanguages();
-    if (preferred.empty())
-        return true;
-    const wxString first = preferred.front();
-    return first == "C" || first == "POSIX" || first.StartsWith("C.") || first == "en" ||
-           first.StartsWith("en_") || first.StartsWith("en-");
+    return !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+}
+
+// The names gettext tries for one entry, most specific first: language_REGION@modifier,
+// language@modifier, language_REGION, language; the codeset never names a catalogue folder.
+std::vector<std::string> NamesToTry(const std::string& entry)
+{
+    std::string rest = entry, modifier;
+    const size_t at = rest.find('@');
+    if (at != std::string::npos)
+    {
+        modifier = rest.substr(at);
+        rest.erase(at);
+    }
+    const size_t dot = rest.find('.');
+    if (dot != std::string::npos)
+        rest.erase(dot);
+    const size_t underscore = rest.find('_');
+    const std::string language = rest.substr(0, underscore);
+    std::vector<std::string> names;
+    if (language.empty())
+        return names;
+    if (!modifier.empty())
+    {
+        if (underscore != std::string::npos)
+            names.push_back(rest + modifier);
+        names.push_back(language + modifier);
+    }
+    if (underscore != std::string::npos)
+        names.push_back(rest);
+    names.push_back(language);
+    return names;
 }
 
 // The toolkit's file loader, but every catalogue is checked before the toolkit's reader sees it.
@@ -65,16 +85,27 @@ public:
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override
     {
+        const wxString path = PathOf(domain, language);
+        return path.empty() ? nullptr : LoadChecked(path, domain);
+    }
+
+    bool Has(const wxString& domain, const wxString& language) const
+    {
+        return !PathOf(domain, language).empty();
+    }
+
+private:
+    wxString PathOf(const wxString& domain, const wxString& language) const
+    {
         for (const wxString& folder : m_folders)
         {
             const wxString path = folder + "/" + language + "/LC_MESSAGES/" + domain + wxS(".mo");
             if (wxFileName::FileExists(path))
-                return LoadChecked(path, domain);
+                return path;
         }
-        return nullptr;
+        return wxString();
     }
 
-private:
     static wxMsgCatalog* LoadChecked(const wxString& path, const wxString& domain)
     {
         const std::string bytes = ReadFile(path);
@@ -107,6 +138,44 @@ private:
 
 } // namespace
 
+LanguageChoice ChooseLanguage(const char* messagesLocale, const char* languageList,
+                              const std::function<bool(const std::string&)>& hasCatalogue)
+{
+    if (IsCLocale(messagesLocale))
+        return LanguageChoice();
+    const std::string list = languageList && *languageList ? languageList : messagesLocale;
+    size_t start = 0;
+    while (start <= list.size())
+    {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string entry = list.substr(start, end - start);
+        start = end + 1;
+        const std::vector<std::string> names = NamesToTry(entry);
+        if (names.empty())
+            continue;
+        LanguageChoice choice;
+        if (names.back() == "en")
+        {
+            choice.gettextLanguages = entry == "en" ? entry : entry + ":en";
+            return choice;
+        }
+        for (const std::string& name : names)
+        {
+            if (!hasCatalogue(name))
+                continue;
+            choice.language = name;
+            choice.gettextLanguages = name == entry ? name : entry + ":" + name;
+            return choice;
+        }
+    }
+    // Nothing the user named is here (nor English): the sources' English, as gettext would show.
+    LanguageChoice choice;
+    choice.gettextLanguages = "en";
+    return choice;
+}
+
 void LoadTranslations(const wxString& executablePath)
 {
     // Found relative to the program rather than at the prefix it was built for, so that a staged
@@ -114,13 +183,23 @@ void LoadTranslations(const wxString& executablePath)
     const wxString programFolder = CatalogueFolderFor(executablePath);
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(programFolder);
     wxTranslations* translations = new wxTranslations;
-    translations->SetLoader(new CheckedCatalogueLoader(programFolder));
+    CheckedCatalogueLoader* loader = new CheckedCatalogueLoader(programFolder);
+    translations->SetLoader(loader);
     wxTranslations::Set(translations);
     // The language is decided before any catalogue is looked for: left open, the toolkit lists
     // every language folder of every place it searches (hundreds in /usr/share/locale) for each
-    // catalogue, at every start, even where the answer is the sources' own English.
-    if (WantsTheSourcesEnglish())
+    // catalogue, at every start, even where the answer is the sources' own English. And the
+    // toolkit's own choice puts LANG before LANGUAGE, where gettext, and so GTK, does the
+    // opposite: the program's texts and GTK's would speak two languages.
+    const LanguageChoice choice = ChooseLanguage(
+        std::setlocale(LC_MESSAGES, nullptr), std::getenv("LANGUAGE"),
+        [loader](const std::string& name) { return loader->Has(CatalogueDomain, name); });
+    if (!choice.gettextLanguages.empty())
+        setenv("LANGUAGE", choice.gettextLanguages.c_str(), 1);
+    if (choice.language.empty())
         translations->SetLanguage(wxLANGUAGE_ENGLISH_US);
+    else
+        translations->SetLanguage(choice.language);
     // The toolkit's own texts: the message boxes' buttons, the error box's caption.
     translations->AddStdCatalog();
     // The sources are written in English, so an English locale needs no catalogue.
