@@ -110,6 +110,12 @@ bool CRadixmorphApp::OnInit()
     m_instanceChecker->Create(lockName);
     if (m_instanceChecker->IsAnotherRunning())
     {
+        // The toolkit titles its error box with its own text, from its own catalogue, which some
+        // of the program's languages (Hebrew, Arabic, Brazilian Portuguese) lack: listed here,
+        // the text comes into the program's catalogues too, where the toolkit finds it as well.
+        // TRANSLATORS: the title of the error box that refuses a second copy of the program; %s
+        // is its name. Where wxWidgets has a catalogue for the language, as that catalogue has it.
+        static_cast<void>(wxTRANSLATE("%s Error"));
         wxLogError("Another program instance is already running, aborting.");
         return false;
     }

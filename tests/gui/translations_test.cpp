@@ -221,7 +221,9 @@ class TranslationsTest : public testing::TestWithParam<std::string>
 
 // The title the toolkit gives its error box in each language, %s the program's name.
 const std::map<std::string, const char*> ErrorTitles = {
-    {"en", "%s Error"}, {"de", "%s Fehler"}, {"fr", "%s Erreur"}, {"es", "Error de %s"}};
+    {"en", "%s Error"},  {"de", "%s Fehler"}, {"fr", "%s Erreur"}, {"es", "Error de %s"},
+    {"he", "שגיאת %s"},  {"ar", "خطأ في %s"}, {"it", "Errore %s"}, {"pt_BR", "Erro do %s"},
+    {"ru", "Ошибка %s"}, {"pl", "%s Błąd"},   {"ja", "%s エラー"}, {"zh_CN", "%s 错误"}};
 
 // The English of the sources, and the words that the catalogue must have changed.
 const char* const EnglishTexts[] = {
@@ -300,7 +302,9 @@ TEST_P(TranslationsTest, EveryTextIsTheCataloguesAndFitsItsControl)
     DrainEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
+                         testing::Values("en", "de", "fr", "es", "he", "ar", "it", "pt_BR", "ru",
+                                         "pl", "ja", "zh_CN"),
                          [](const testing::TestParamInfo<std::string>& info)
                          { return info.param; });
 

@@ -1,7 +1,9 @@
 #!/bin/bash
 # The catalogues against the template the build made from the sources: every text translated
 # (none missing, none fuzzy, none left over from an older source), each well-formed (msgfmt's
-# format and header checks), and the converter's buttons given one mnemonic each, no two alike.
+# format and header checks, which compare every translation's printf directives with its
+# source's), the desktop entry's Keywords still a list of terms each ended by a semicolon, and the
+# converter's buttons given one mnemonic each, no two alike.
 set -euo pipefail
 template=$1
 po=$2
@@ -21,6 +23,12 @@ while read -r language; do
     msgcmp "$catalogue" "$template" || { echo "FAIL: $language misses texts of the sources" >&2 && status=1; }
     if grep -q '^#~' "$catalogue"; then
         echo "FAIL: $language keeps texts that the sources no longer have" >&2
+        status=1
+    fi
+    keywords=$(msgattrib --no-wrap --translated "$catalogue" |
+        awk '/^msgid ".*;"$/ { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print }')
+    if ! printf '%s' "$keywords" | grep -Eq '^([^; ]([^;]*[^; ])?;){2,}$'; then
+        echo "FAIL: $language: the Keywords '$keywords' are not terms each ended by a semicolon" >&2
         status=1
     fi
     mnemonics=""
