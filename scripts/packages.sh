@@ -7,5 +7,5 @@ BUILD_PACKAGES=(g++ make cmake pkg-config dpkg-dev libwxgtk3.2-dev libgtk-3-dev 
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth openbox xdotool x11-utils
     libx11-dev libxtst-dev imagemagick procps dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
     file python3-xlib locales shellcheck clang-format strace lintian appstream-compose man-db
-    fonts-dejavu-core fonts-wqy-microhei)
+    fonts-dejavu-core fonts-wqy-microhei x11-xkb-utils)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake pkg-config libwxgtk3.2-dev libgtk-3-dev gettext)

@@ -15,6 +15,7 @@
 #include "standalone.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -210,12 +211,14 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    // Most significant first, and the row's byte beside it, as the number is written.
+    std::vector<wxWindow*> places;
     for (int bit = static_cast<int>(byte) * 8 + 7; bit >= static_cast<int>(byte) * 8; --bit)
     {
         wxCheckBox* box = new wxCheckBox(this, BitBoxIds[bit], wxString::Format("%02d", bit));
         box->SetValue(false);
         m_bitBoxes[bit] = box;
-        row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        places.push_back(box);
     }
     // It shows the row's byte; it is not the name of any box.
     wxStaticText* label =
@@ -223,7 +226,18 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
                            ByteLabelSize, wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
     FitByteLabel(label);
     m_byteLabels[byte] = label;
-    row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    places.push_back(label);
+    // A number reads left to right in every language, while GTK mirrors the whole dialog in a
+    // right-to-left one: there the row is laid out the other way round, so that the mirror
+    // shows it as written. Each box keeps its own check mark left of its number too.
+    const bool mirrored = GetLayoutDirection() == wxLayout_RightToLeft;
+    if (mirrored)
+        std::reverse(places.begin(), places.end());
+    for (wxWindow* place : places)
+    {
+        place->SetLayoutDirection(wxLayout_LeftToRight);
+        row->Add(place, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    }
 }
 
 void CRadixmorphDialog::UpdateBinaryLabels()

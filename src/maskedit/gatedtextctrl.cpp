@@ -80,6 +80,8 @@ GatedTextCtrl::~GatedTextCtrl()
         g_signal_handlers_disconnect_by_data(entry, this);
     if (m_preedit)
         gtk_widget_destroy(m_preedit);
+    if (m_layout)
+        g_object_unref(m_layout);
     if (m_inputMethod)
     {
         g_signal_handlers_disconnect_by_data(m_inputMethod, this);
@@ -112,7 +114,67 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
         GTK_ENTRY(entry), static_cast<GtkInputHints>(gtk_entry_get_input_hints(GTK_ENTRY(entry)) |
                                                      GTK_INPUT_HINT_NO_EMOJI));
     ConnectInputMethod();
+    // A mask's places and a number's digits read left to right in every language
+    // (docs/platform.md, "GTK lays a number out right to left").
+    gtk_widget_set_direction(entry, GTK_TEXT_DIR_LTR);
+    m_alignment = gtk_entry_get_alignment(GTK_ENTRY(entry));
+    g_signal_connect(entry, "draw", G_CALLBACK(OnDraw), this);
+    g_signal_connect(entry, "notify::xalign", G_CALLBACK(OnAlignmentChanged), this);
     return true;
+}
+
+// GTK lays the entry's text out right to left where it has no letter of its own to say otherwise
+// (digits and spaces) and the entry has the focus while the keyboard's layout is a right-to-left
+// one, and it places the text by that direction: the byte groups of "12  34  56  78" come out in
+// the opposite order, and a right-aligned text at the left. The entry makes a new layout whenever
+// its text, its focus or the keyboard changes, and keeps no direction of ours; so before each
+// drawing its layout is made left to right, and the alignment GTK mirrors with the direction is
+// handed to it mirrored.
+void GatedTextCtrl::KeepLeftToRight()
+{
+    GtkEntry* entry = GTK_ENTRY(Entry());
+    PangoLayout* layout = gtk_entry_get_layout(entry);
+    PangoContext* context = pango_layout_get_context(layout);
+    // GTK sets the direction it chose into the context as it makes the layout; only right to
+    // left says so for certain, since a left-to-right context may be the one this left.
+    const bool mirrored = pango_context_get_base_dir(context) == PANGO_DIRECTION_RTL;
+    if (layout != m_layout)
+    {
+        if (m_layout)
+            g_object_unref(m_layout);
+        m_layout = static_cast<PangoLayout*>(g_object_ref(layout));
+        m_layoutMirrored = mirrored;
+        pango_layout_set_auto_dir(layout, FALSE);
+    }
+    else if (mirrored)
+    {
+        m_layoutMirrored = true;
+    }
+    if (mirrored)
+    {
+        pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
+        pango_layout_context_changed(layout);
+    }
+    const float alignment = m_layoutMirrored ? 1 - m_alignment : m_alignment;
+    if (gtk_entry_get_alignment(entry) != alignment)
+    {
+        m_aligning = true;
+        gtk_entry_set_alignment(entry, alignment);
+        m_aligning = false;
+    }
+}
+
+int GatedTextCtrl::OnDraw(GtkWidget*, cairo_t*, GatedTextCtrl* ctrl)
+{
+    ctrl->KeepLeftToRight();
+    return FALSE;
+}
+
+void GatedTextCtrl::OnAlignmentChanged(GtkWidget* entry, GParamSpec*, GatedTextCtrl* ctrl)
+{
+    // The caller's own (the toolkit's, for a change of style), which reads left to right.
+    if (!ctrl->m_aligning)
+        ctrl->m_alignment = gtk_entry_get_alignment(GTK_ENTRY(entry));
 }
 
 // GTK's entry replaces the selection by what its input method commits in steps of its own: it

@@ -18,6 +18,9 @@ typedef struct _GdkDragContext GdkDragContext;
 typedef struct _GdkEventButton GdkEventButton;
 typedef struct _GdkEventFocus GdkEventFocus;
 typedef struct _GdkEventKey GdkEventKey;
+typedef struct _GParamSpec GParamSpec;
+typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
 
 // An edit GTK's entry would make by itself, by what it means to do: GTK names the intent in the
 // signal that asks for it, and the control decides it there, before anything has changed.
@@ -161,6 +164,7 @@ private:
     void RequestPaste(GtkClipboard* clipboard, long at);
     void ShowPreedit();
     void ConnectInputMethod();
+    void KeepLeftToRight();
 
     static void OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
                              GatedTextCtrl* ctrl);
@@ -178,6 +182,8 @@ private:
     static void OnGrabFocus(GtkWidget* entry, GatedTextCtrl* ctrl);
     static int OnFocusIn(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
     static int OnFocusOut(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
+    static int OnDraw(GtkWidget* entry, cairo_t* cr, GatedTextCtrl* ctrl);
+    static void OnAlignmentChanged(GtkWidget* entry, GParamSpec* property, GatedTextCtrl* ctrl);
     static void OnRealize(GtkWidget* entry, GatedTextCtrl* ctrl);
     static void OnUnrealize(GtkWidget* entry, GatedTextCtrl* ctrl);
     static void OnCommit(GtkIMContext* context, const char* text, GatedTextCtrl* ctrl);
@@ -194,6 +200,13 @@ private:
     // Set while the input method looks at a key, and whether that key is a shortcut.
     mutable bool m_filteringKey = false;
     mutable bool m_keyIsShortcut = false;
+    // The entry's layout when last drawn (held, so that a new one is never taken for it), and
+    // whether GTK chose right to left when it made it.
+    PangoLayout* m_layout = nullptr;
+    bool m_layoutMirrored = false;
+    // The text's alignment as the caller set it, in a left-to-right layout.
+    float m_alignment = 0;
+    bool m_aligning = false;
 };
 
 #endif // RADIXMORPH_GATEDTEXTCTRL_H

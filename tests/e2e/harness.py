@@ -250,6 +250,20 @@ def bind_keysyms(names):
     _display = None
 
 
+def set_keyboard_layout(layout):
+    """Switches the display's keyboard to an XKB layout ("il", "us") until the test ends."""
+    before = subprocess.run(["setxkbmap", "-query"], capture_output=True, text=True).stdout
+    old = next((line.split()[1] for line in before.splitlines() if line.startswith("layout:")),
+               "us")
+    if subprocess.run(["setxkbmap", layout]).returncode != 0:
+        fail(f"could not switch the keyboard to the layout {layout}")
+    at_end(lambda: subprocess.run(["setxkbmap", old]))
+    global _display
+    if _display is not None:
+        _display.close()
+    _display = None
+
+
 def _code_and_shift(keysym):
     for code, index in x().keysym_to_keycodes(keysym):
         if index in (0, 1):
