@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdio>
@@ -100,6 +101,12 @@ bool CRadixmorphApp::Initialize(int& argc, wxChar** argv)
         _exit(outcome.exitStatus);
     }
     return wxApp::Initialize(argc, argv);
+}
+
+wxLayoutDirection CRadixmorphApp::GetLayoutDirection() const
+{
+    return gtk_widget_get_default_direction() == GTK_TEXT_DIR_RTL ? wxLayout_RightToLeft
+                                                                  : wxLayout_LeftToRight;
 }
 
 bool CRadixmorphApp::OnInit()

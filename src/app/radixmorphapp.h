@@ -28,6 +28,10 @@ public:
     virtual bool OnInit() wxOVERRIDE;
     // There is no main loop to run once OnInit has returned; the run ends with success.
     virtual int OnRun() wxOVERRIDE;
+    // GTK's, which follows the language the program speaks; the toolkit's own follows the
+    // locale, and would mirror an English dialog in a Persian or Hebrew locale that has no
+    // catalogue here.
+    virtual wxLayoutDirection GetLayoutDirection() const wxOVERRIDE;
 
 private:
     static void OnTerminationSignal(int signal);

@@ -98,6 +98,22 @@ def boxes_and_labels(what):
             h.fail(f"{what}: the label of byte {byte} reads {name}, its boxes {shown}")
 
 
+def buttons_from_left():
+    pyatspi = h.atspi()
+    buttons = [acc for acc in h.widgets(h.find_window())
+               if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    return [b.name for b in sorted(buttons, key=lambda b: extents(b)[0])]
+
+
+# A right-to-left locale whose language has no catalogue here speaks English, GTK too, and the
+# dialog is laid out as English is, not mirrored under English texts.
+env = dict(os.environ, LANG="he_IL.UTF-8", LANGUAGE="fa", LOCPATH=locales)
+process, dialog = h.start_converter(program, env=env)
+h.wait_for(lambda: buttons_from_left() == ["Exit", "Help", "About"],
+           lambda: f"an English dialog in he_IL laid out left to right; its buttons from the "
+                   f"left are {buttons_from_left()}")
+h.close_and_expect_status(process, dialog, 0, "English in he_IL")
+
 for name in LOCALES:
     what = name
     env = dict(os.environ, LANG=f"{name}.UTF-8", LOCPATH=locales)
