@@ -680,9 +680,28 @@ int GatedTextCtrl::OnFocusOut(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
     return FALSE;
 }
 
-void GatedTextCtrl::OnRealize(GtkWidget* entry, GatedTextCtrl* ctrl)
+// The input method's window is the entry's own input-only window over its text, as GTK's entry
+// has it: XIM makes its client a native X window, and the drawn window the entry shares with the
+// rest of the dialog, made native, is painted by nobody (docs/platform.md, "XIM and a drawn
+// window").
+GdkWindow* GatedTextCtrl::InputMethodWindow() const
 {
-    gtk_im_context_set_client_window(ctrl->m_inputMethod, gtk_widget_get_window(entry));
+    GtkWidget* entry = Entry();
+    GdkWindow* parent = gtk_widget_get_window(entry);
+    for (GList* child = gdk_window_peek_children(parent); child; child = child->next)
+    {
+        GdkWindow* window = GDK_WINDOW(child->data);
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(window, &owner);
+        if (owner == entry && gdk_window_is_input_only(window))
+            return window;
+    }
+    return parent;
+}
+
+void GatedTextCtrl::OnRealize(GtkWidget*, GatedTextCtrl* ctrl)
+{
+    gtk_im_context_set_client_window(ctrl->m_inputMethod, ctrl->InputMethodWindow());
 }
 
 void GatedTextCtrl::OnUnrealize(GtkWidget*, GatedTextCtrl* ctrl)
@@ -750,7 +769,13 @@ void GatedTextCtrl::ShowPreedit()
     gtk_widget_get_allocation(entry, &allocation);
     GdkRectangle at = {XOfPosition(GetInsertionPoint()), 0, 1, allocation.height};
     gtk_popover_set_pointing_to(GTK_POPOVER(m_preedit), &at);
-    GdkRectangle location = {allocation.x + at.x, allocation.y, 1, allocation.height};
+    // In the input method's window, which lies inside the entry.
+    int windowX = 0, windowY = 0;
+    GdkWindow* window = InputMethodWindow();
+    if (window != gtk_widget_get_window(entry))
+        gdk_window_get_position(window, &windowX, &windowY);
+    GdkRectangle location = {allocation.x + at.x - windowX, allocation.y - windowY, 1,
+                             allocation.height};
     gtk_im_context_set_cursor_location(m_inputMethod, &location);
     gtk_widget_show(m_preedit);
 }

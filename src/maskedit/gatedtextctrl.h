@@ -19,6 +19,7 @@ typedef struct _GdkEventButton GdkEventButton;
 typedef struct _GdkEventFocus GdkEventFocus;
 typedef struct _GdkEventKey GdkEventKey;
 typedef struct _GParamSpec GParamSpec;
+typedef struct _GdkWindow GdkWindow;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
 
@@ -150,6 +151,7 @@ private:
     };
 
     GtkWidget* Entry() const;
+    GdkWindow* InputMethodWindow() const;
     long PositionAtX(int widgetX) const;
     int XOfPosition(long pos) const;
     long MoveByCharacters(long pos, int count) const;
