@@ -9,7 +9,7 @@ source "$here/packages.sh"
 if [ "${1:-}" != "--inside" ]; then
     "$here/install-packages.sh" "${TEST_PACKAGES[@]}"
     cmake -S "$top" -B "$top/build" >/dev/null
-    cmake --build "$top/build" --target radixmorph -j"$(nproc)"
+    cmake --build "$top/build" --target radixmorph translations -j"$(nproc)"
     exec "$here/with-display.sh" "$0" --inside
 fi
 

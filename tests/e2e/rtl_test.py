@@ -171,6 +171,7 @@ for name in LOCALES:
     h.wait_for(lambda: h.field(1).getState().contains(pyatspi.STATE_FOCUSED), "the decimal field focused")
     stands_right(1, f"{what}, the focused decimal field with a Hebrew keyboard")
     text_is_left_to_right(1, f"{what}, the focused decimal field with a Hebrew keyboard")
+    caret_moves_visually(1, f"{what}, the decimal field with a Hebrew keyboard")
     h.set_keyboard_layout("us")
     h.close_and_expect_status(process, dialog, 0, what)
     print(f"{what}: left to right")
