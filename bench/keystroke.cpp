@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // One hexadecimal digit typed into the converter as a user types it: a real key sent through the
 // X server (XTEST), timed until the window is quiet again, when its last frame is drawn and every
 // transition is over (a newly checked box fades its check mark in over 400 ms). Reported in wall

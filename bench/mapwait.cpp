@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Starts a program and reports how long it took until its window of a given title was mapped,
 // and the program's memory shortly after: resident, and the part of it that is the program's own
 // (private pages, not the shared libraries' and fonts' that every GTK program maps). Run on an X

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // How the mask engine's work grows with the length of the mask, without a window: parsing, laying
 // a value in, one typed character, a paste as long as the mask (typed in one pass, into an empty
 // field and in front of its digits), one Delete beside a long run of fixed characters, and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Runs first in every install: notes which of the folders that the install may write into exist
 # already, so that the record written at the end (install-end.cmake) names only the folders this
 # install made. Folders outside these shapes count as existing, and are never removed.

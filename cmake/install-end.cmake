@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Runs last in every install: writes what this install put in, where it really is (inside DESTDIR
 # for a staged install), for scripts/uninstall.sh: each file, then each folder the install made,
 # deepest first. RADIXMORPH_RECORD is where. CPack's installs into the build tree, which it

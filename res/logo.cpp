@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The one definition of the logo's pixel data; scripts/icons.sh writes it from radixmorph.svg.
 
 #include "logo.h"

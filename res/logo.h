@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The program's picture as XPM: the About box's logo and the windows' icon.
 
 #ifndef RADIXMORPH_LOGO_H

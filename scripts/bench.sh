@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Measures Radixmorph against floors that do the same visible work, alternating in one run:
 #   - start-up to a visible dialog, and memory after start (resident, and the program's own
 #     private part), against a minimal wx dialog and against a dialog of the same controls

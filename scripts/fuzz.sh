@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs each from the committed seed corpus:
 #   ./scripts/fuzz.sh            a short fixed number of runs each (what the tests do)

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Renders the program's picture, res/radixmorph.svg, into the committed artwork: the hicolor
 # PNGs that are installed, and the XPM logos compiled into the program (32 px, and 64 px for a
 # scale of 2). Run it after changing the picture; the build only uses what it wrote.

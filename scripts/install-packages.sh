@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Installs, with apt-get, whichever of the named Debian packages are missing.
 set -euo pipefail
 

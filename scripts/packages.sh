@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # The Debian packages each README command needs; sourced by the scripts.
 # shellcheck shell=bash disable=SC2034
 # gettext makes the translations; wx3.2-i18n holds the toolkit's own (its buttons, its boxes).

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Builds Radixmorph and starts it on the current display; "./scripts/run.sh maskdemo" starts the
 # masked-field showcase instead.
 set -euo pipefail

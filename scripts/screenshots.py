@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """Takes the README's screenshots of the running program, in English and, for the converter, in
 Hebrew (a right-to-left layout) and Japanese; scripts/screenshots.sh runs it on a virtual
 display."""

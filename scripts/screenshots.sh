@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Remakes the README's screenshots on a virtual display: ./scripts/screenshots.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Builds Radixmorph and runs every test: the source checks, the unit tests without a display, the
 # GUI and end-to-end tests on a virtual display of their own, the install test, the fuzzers, and
 # the whole suite once more built with AddressSanitizer and UndefinedBehaviorSanitizer.

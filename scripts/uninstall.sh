@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Removes what the last "cmake --install" of the build tree $1 (default build) put in: its files
 # and the folders it made, as that install recorded them. A file that a Debian package owns, or
 # that is no longer what the install wrote there (a folder, a link), is left alone and named.

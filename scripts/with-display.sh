@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Runs a command on a fresh virtual X display with a window manager, for tests that need real
 # focus, activation and a close box, in scratch folders of its own.
 set -euo pipefail

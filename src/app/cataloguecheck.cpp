@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        cataloguecheck.cpp
 // Purpose:     CheckCatalogue: a .mo file read without trusting it, and rebuilt from what passed.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "cataloguecheck.h"

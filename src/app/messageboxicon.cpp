@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        messageboxicon.cpp
 // Purpose:     MessageBoxIcon: an emission hook on GTK's "show" that adds the icon.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "messageboxicon.h"

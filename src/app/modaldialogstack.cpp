@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        modaldialogstack.cpp
 // Purpose:     ModalDialogStack: refusing commands under a modal box, and ending them all.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "modaldialogstack.h"

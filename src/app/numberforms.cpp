@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        numberforms.cpp
 // Purpose:     Formatting and lenient 32-bit parsing of the converter's number.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "numberforms.h"

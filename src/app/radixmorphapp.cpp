@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        radixmorphapp.cpp
 // Purpose:     CRadixmorphApp: start-up, the single-instance guard and the way out.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "radixmorphapp.h"

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        radixmorphdialog.cpp
 // Purpose:     CRadixmorphDialog: building the controls and keeping the three forms in step.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "radixmorphdialog.h"

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        radixmorphdialog.h
 // Purpose:     The converter dialog: one 32-bit number in hexadecimal, decimal and binary.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_RADIXMORPHDIALOG_H

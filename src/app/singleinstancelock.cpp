@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        singleinstancelock.cpp
 // Purpose:     SingleInstanceLock: fcntl-locked files in the home and runtime folders.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "singleinstancelock.h"

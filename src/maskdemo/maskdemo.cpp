@@ -2,6 +2,8 @@
 // Name:        maskdemo.cpp
 // Purpose:     A showcase and manual test bench of wxMaskedTextCtrl: a few masks, each with
 //              the result of its validation once the field loses the focus.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "growtofit.h"

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        gatedtextctrl.cpp
 // Purpose:     GatedTextCtrl: the GTK signals through which the entry would edit by itself.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "gatedtextctrl.h"

@@ -2,6 +2,8 @@
 // Name:        gatedtextctrl.h
 // Purpose:     A single-line text control whose GTK entry changes its text only by the
 //              control's own rules.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_GATEDTEXTCTRL_H

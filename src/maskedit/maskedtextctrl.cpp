@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        maskedtextctrl.cpp
 // Purpose:     wxMaskedTextCtrl: keyboard, mouse and focus handling over the mask model.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "maskedtextctrl.h"

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        maskedtextctrl.h
 // Purpose:     A single-line text control that takes its input through an input mask.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_MASKEDTEXTCTRL_H

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        numerictextctrl.cpp
 // Purpose:     wxNumericTextCtrl: the character filter and its rules for GTK's own edits.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "numerictextctrl.h"

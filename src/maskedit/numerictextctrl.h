@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        numerictextctrl.h
 // Purpose:     A single-line text control that lets only decimal digits be typed.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_NUMERICTEXTCTRL_H

@@ -2,6 +2,8 @@
 // Name:        maskmodel.h
 // Purpose:     The window-free part of the masked text control: the parsed mask and its
 //              content, edited and validated.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_MASKMODEL_H

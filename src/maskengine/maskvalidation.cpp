@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        maskvalidation.cpp
 // Purpose:     MaskModel::Validate: checking and tidying the date and time fields.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "maskmodel.h"

@@ -1,6 +1,8 @@
 ///////////////////////////////////////////////////////////////////////////////
 // Name:        numericinput.h
 // Purpose:     What the digits-only field makes of text that arrives without a key.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
 #ifndef RADIXMORPH_NUMERICINPUT_H

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """What a screen reader hears, read through the accessibility interface from the running
 programs: every control of the converter, the About box and maskdemo is announced by its own
 text, and no static text labels a control it does not caption.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """A catalogue cannot change what the program does: a copy of the built program is given German
 catalogues whose formatted texts carry other directives, and corrupt ones, in the place it
 searches. Each time --version, --help and the About box show the source text or the good

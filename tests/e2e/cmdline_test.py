@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The command line of the built program: each option and a bad one, with what it prints, its
 status, and that it opens no window and takes no lock; and the same texts in other languages,
 from the catalogue found beside the program.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The dialog's commands with real X input: Help and About open over the converter and close
 again, Exit, Ctrl+Q and the close box end the program with status 0, F1 opens the Help box,
 Escape closes nothing.

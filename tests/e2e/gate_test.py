@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The built program's two fields against what GTK's entry would otherwise type by itself: the
 rows of the converter's fields in the typed-input table that the GUI test runs too
 (tests/cases/typed-input.txt), typed with real keys and read back through the accessibility

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The end-to-end harness: the built program started as a user starts it, driven with real X input
 (XTEST), and read back through the accessibility interface (AT-SPI) and the window manager's
 list of windows, as a screen reader and a desktop see it.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """One instance per user, decided by the kernel's lock and nothing else: a table of start-up
 situations, each started as the real program, each saying whether the start runs or is refused
 with the message. A normal end and an end by signal are both clean and leave no lock behind.

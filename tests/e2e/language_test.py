@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The language the built program speaks, for a table of environments: the program's own texts
 (a caption), the toolkit's (the refusal box's title, from its catalogue) and GTK's (that box's
 button) all speak the language gettext would choose among the program's catalogues, with

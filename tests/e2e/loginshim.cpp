@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Preloaded into the program by the single-instance test: the user's passwd entry reports the
 // login name in RADIXMORPH_TEST_LOGIN, so that logins no real account here has (too long for a
 // file name, holding '/') can be started without adding a user to the machine.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """Modal for every input route: while the Help box, the About box or the toolkit's error box is
 open, a screen reader's press on any of the converter's buttons or bit boxes (or, under the
 error box, on the About box's) changes nothing and opens nothing, and each box's own buttons

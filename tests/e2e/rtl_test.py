@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The number reads most significant first, left to right, in a right-to-left desktop: under
 Hebrew and Arabic locales (made here, in a scratch folder) the dialog's own layout is mirrored,
 but the hexadecimal field, focused or not and with a right-to-left keyboard layout too, the

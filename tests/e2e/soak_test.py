@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """A soak of the running converter: thousands of random user actions as real X events, and after
 each one the check that the hexadecimal field, the decimal field, the 32 boxes and the 4 labels
 all show the same number; resident memory must stay flat.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """The built program driven with real X input: a value typed into the hexadecimal field shows in
 every other form, and clicks on bit boxes and digits typed into the decimal field follow.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 """Every way out ends the program, whatever is open over the converter: each termination signal
 with the About box and the toolkit's error box stacked above it, with the Help box and a refused
 press on About, with a field's context menu, with a composition in progress and during a drag;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Fuzzes the check that every message catalogue passes before the toolkit reads it: whatever
 // the file holds, what the check lets through is a well-formed catalogue that the check passes
 // again unchanged, and that the toolkit's own reader loads and answers from without fault.

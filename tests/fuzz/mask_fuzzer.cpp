@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Fuzzes the mask engine against a plain model of the mask rules (maskoracle.h): an arbitrary
 // mask of up to 64 characters, then an arbitrary sequence of the engine's public operations, each
 // compared with what the rules say, with a listener that counts what the engine tells, and with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The mask rules written out plainly; see maskoracle.h.
 
 #include "maskoracle.h"

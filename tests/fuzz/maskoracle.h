@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The mask rules as the masked control promises them, written out plainly and apart from the
 // engine: the grammar, laying values in, the position searches, editing one character at a time
 // and the date and time checks, each step as the rule states it, with no regard for speed. The

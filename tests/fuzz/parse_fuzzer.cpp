@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Fuzzes the lenient parsing of the decimal and hexadecimal fields against an independent model
 // of the same 32-bit rules, computed in 128-bit arithmetic.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Fuzzes what the digits-only field makes of pasted text: whatever arrives, the field shows no
 // invisible character, every script's digits come out as the ASCII digits of the same value and
 // in the same order, nothing else is changed or moved, and a second pass changes nothing.

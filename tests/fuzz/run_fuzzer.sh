@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # Runs one libFuzzer target from a copy of its committed seeds, so that the seeds stay as they
 # are, and prints only the outcome: the run's last line is its execution count.
 #   run_fuzzer.sh FUZZER SEEDS LIMIT...     (LIMIT: -runs=N or -max_total_time=SECONDS)

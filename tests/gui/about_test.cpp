@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The About box and the program's picture: what the box shows, its size and place, and that the
 // logo is the windows' icon.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Text pasted into the decimal field through its context menu, however odd, leaves the three
 // forms agreeing and the field showing what its number reads: as pasted, but for the invisible
 // and the look-alike characters that would make it read as another number, and where the

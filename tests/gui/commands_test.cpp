@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The converter's buttons and close box, run through their real modal loops.
 
 #include "about.h"

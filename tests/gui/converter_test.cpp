@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The converter dialog in a real application: its controls, and the three forms kept in step.
 
 #include "converterview.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The converter dialog as the GUI tests see it: its controls found by their ids, and the check
 // that every form shows one number.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // A gtest main that starts the toolkit, so that every test works with real windows, and the
 // helpers the GUI tests share.
 

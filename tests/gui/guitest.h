@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Shared helpers for tests that run in a real wx application on an X display.
 //
 // A test never waits for a fixed time: it waits for the state it checks (WaitFor, with a

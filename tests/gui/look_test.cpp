@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // How the dialogs look on the desktop they run on: every text fully visible and every field as
 // tall as GTK's own entries, the byte labels framed in the theme's colour, the Help box with its
 // icon, the About link without a menu of its own. CTest runs these once more at a scale of 2, at

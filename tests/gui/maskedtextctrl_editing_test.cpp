@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Keyboard, mouse and focus editing of the masked control, with injected key events and with
 // real X input.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The masked control in a real window: the text writes and notifications of its value
 // operations.
 

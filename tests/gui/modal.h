@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Running dialogs modally in a test: seeing each one as the toolkit is about to show it, and a
 // modal loop with the test's action queued inside and a guard against hanging.
 

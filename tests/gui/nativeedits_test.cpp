@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Everything GTK's entry would change by itself, met with real X input: typed and composed
 // characters that do not fit, pastes by every route, drops, the context menus, key-theme
 // bindings and the focus coming back. Each field keeps to its own rules, and a refusal changes

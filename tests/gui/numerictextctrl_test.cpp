@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The digits-only field: which typed keys reach the native control.
 
 #include "guitest.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The converter, the Help box, the About box and the refusal box in each language that has a
 // catalogue: the texts are the catalogue's, and every character of every text lies inside its
 // control, as the accessibility interface reports them.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # The program as a desktop application: the install tree passes the desktop validators, its icon
 # is the compiled-in picture, and the Debian package installs, pulls its libraries and starts.
 # Installing a package changes the machine, so this needs root, and it leaves the machine as it

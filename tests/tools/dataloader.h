@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // A translation loader that serves one catalogue from memory as German, read by the toolkit's
 // own reader: what the catalogue check's unit tests and its fuzzer hand the toolkit.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Gives keysyms keycodes of their own on the display, and takes them back: what the GUI tests
 // and the end-to-end tests both do before they type a character that the keyboard map lacks.
 // A key sent for a keysym mapped for a moment only would be looked up by a slow program after

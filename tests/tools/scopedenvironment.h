@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // An environment variable set (or unset, for a null value) for a test's scope, and put back as
 // it was at its end: what the lock and translation tests change of their process.
 

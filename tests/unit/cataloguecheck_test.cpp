@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // What of a catalogue reaches the toolkit: translations whose format directives differ from the
 // source's are left out, a corrupt file is refused whole, and what passes loads in the toolkit's
 // own reader with the translations it kept.

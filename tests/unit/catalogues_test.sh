@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 Kestrovane
 # The catalogues against the template the build made from the sources: every text translated
 # (none missing, none fuzzy, none left over from an older source), each well-formed (msgfmt's
 # format and header checks, which compare every translation's printf directives with its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The lock's file name for every login: a valid file name, and no two logins sharing one; and
 // the lock that needs no file, which still answers where no file can be made.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Which language the program speaks for each environment: the one the C library's gettext, and
 // so GTK, would choose among the catalogues there are, English counting as always there.
 

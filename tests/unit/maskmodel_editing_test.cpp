@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Editing primitives and caret searches of the mask engine, without a window.
 
 #include "maskmodel.h"

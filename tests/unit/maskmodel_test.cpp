@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The window-free mask engine: grammar, laying values, editing primitives and validation.
 
 #include "maskmodel.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // Date and time validation of the mask engine, for a fixed current year.
 
 #include "maskmodel.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // The converter's three text forms and the lenient 32-bit parsing of its fields.
 
 #include "numberforms.h"

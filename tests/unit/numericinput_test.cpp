@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Kestrovane
+
 // What the digits-only field makes of pasted text: it shows the number the text reads as, with
 // nothing invisible in it.
 
