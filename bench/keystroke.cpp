@@ -17,7 +17,7 @@
 // The key's handler alone is timed as well: its events handed straight to the field, with no X
 // server, layout or repaint in it.
 
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 #include "numberforms.h"
 #include "radixmorphdialog.h"
 

@@ -7,7 +7,7 @@
 // validation, at 10 to 10,000 elements. A listener builds the display text each time the model
 // says the control would write it, so the text the control would write is part of every figure.
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,9 +8,9 @@
 #include "radixmorphdialog.h"
 
 #include "about.h"
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 #include "numberforms.h"
-#include "numerictextctrl.h"
+#include "radixmorph/numerictextctrl.h"
 #include "logo.h"
 #include "growtofit.h"
 #include "messageboxicon.h"

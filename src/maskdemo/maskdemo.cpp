@@ -7,7 +7,7 @@
 ///////////////////////////////////////////////////////////////////////////////
 
 #include "growtofit.h"
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 #include "standalone.h"
 
 #include <wx/app.h>

@@ -5,7 +5,7 @@
 // Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
-#include "gatedtextctrl.h"
+#include "radixmorph/gatedtextctrl.h"
 
 #include <wx/weakref.h>
 

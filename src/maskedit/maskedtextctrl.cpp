@@ -5,7 +5,7 @@
 // Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 
 #include <wx/datetime.h>
 #include <wx/utils.h>

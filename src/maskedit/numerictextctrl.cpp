@@ -5,7 +5,7 @@
 // Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
-#include "numerictextctrl.h"
+#include "radixmorph/numerictextctrl.h"
 
 #include "asciichars.h"
 #include "numericinput.h"

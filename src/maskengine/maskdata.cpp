@@ -5,7 +5,7 @@
 // Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
-#include "maskdata.h"
+#include "radixmorph/maskdata.h"
 
 #include "asciichars.h"
 

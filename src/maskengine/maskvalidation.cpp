@@ -5,7 +5,7 @@
 // Licence:     MIT (SPDX-License-Identifier: MIT)
 ///////////////////////////////////////////////////////////////////////////////
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 #include <wx/datetime.h>
 

@@ -5,8 +5,8 @@
 // too), and a digits-only field that refuses a letter typed with a real key. It ends with 0 when
 // each check holds, 1 with the reason otherwise.
 
-#include "maskedtextctrl.h"
-#include "numerictextctrl.h"
+#include <radixmorph/maskedtextctrl.h>
+#include <radixmorph/numerictextctrl.h>
 
 #include <wx/app.h>
 #include <wx/frame.h>

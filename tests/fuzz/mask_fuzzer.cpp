@@ -9,7 +9,7 @@
 // validation changes nothing, and typing takes a character exactly when AcceptsTyping said it
 // would.
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 #include "maskoracle.h"
 
 #include <wx/debug.h>

@@ -593,9 +593,9 @@ bool MaskOracle::Validate(int currentYear)
         std::snprintf(buffer, sizeof buffer, "%02ld", number);
         return std::string(buffer);
     };
-    Field& day = fields['d'];
-    Field& month = fields['m'];
-    Field& year = fields['y'];
+    Field& day = fields[int{'d'}];
+    Field& month = fields[int{'m'}];
+    Field& year = fields[int{'y'}];
     bool dateValid = true;
     if (day.present || month.present || year.present)
     {
@@ -631,9 +631,9 @@ bool MaskOracle::Validate(int currentYear)
         }
     }
     bool timeValid = true;
-    const Field& hour = fields['h'];
-    const Field& minute = fields['n'];
-    const Field& second = fields['s'];
+    const Field& hour = fields[int{'h'}];
+    const Field& minute = fields[int{'n'}];
+    const Field& second = fields[int{'s'}];
     if (hour.present || minute.present || second.present)
     {
         if ((hour.present && hour.number > 23) || (minute.present && minute.number > 59) ||

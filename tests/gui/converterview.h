@@ -8,8 +8,8 @@
 #define RADIXMORPH_CONVERTERVIEW_H
 
 #include "guitest.h"
-#include "maskedtextctrl.h"
-#include "numerictextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
+#include "radixmorph/numerictextctrl.h"
 #include "radixmorphdialog.h"
 
 #include <wx/checkbox.h>

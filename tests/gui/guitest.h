@@ -10,7 +10,7 @@
 #ifndef RADIXMORPH_GUITEST_H
 #define RADIXMORPH_GUITEST_H
 
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 
 #include <wx/event.h>
 #include <wx/window.h>

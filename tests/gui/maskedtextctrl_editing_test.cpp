@@ -5,7 +5,7 @@
 // real X input.
 
 #include "guitest.h"
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 
 #include <wx/clipbrd.h>
 #include <wx/frame.h>

@@ -5,7 +5,7 @@
 // operations.
 
 #include "guitest.h"
-#include "maskedtextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
 
 #include <wx/frame.h>
 

@@ -7,8 +7,8 @@
 // nothing at all: not the text, not the caret, not the selection.
 
 #include "guitest.h"
-#include "maskedtextctrl.h"
-#include "numerictextctrl.h"
+#include "radixmorph/maskedtextctrl.h"
+#include "radixmorph/numerictextctrl.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>

@@ -4,7 +4,7 @@
 // The digits-only field: which typed keys reach the native control.
 
 #include "guitest.h"
-#include "numerictextctrl.h"
+#include "radixmorph/numerictextctrl.h"
 
 #include <wx/clipbrd.h>
 #include <wx/frame.h>

@@ -3,7 +3,7 @@
 
 // Editing primitives and caret searches of the mask engine, without a window.
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // The window-free mask engine: grammar, laying values, editing primitives and validation.
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // Date and time validation of the mask engine, for a fixed current year.
 
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #define RADIXMORPH_MASKEDTEXTCTRL_H
 
 #include "gatedtextctrl.h"
-#include "maskmodel.h"
+#include "radixmorph/maskmodel.h"
 
 // The content lives in the mask model's elements; every change goes to them first and is then
 // written into the native control as a whole, with the usual text-updated notification.
