@@ -454,7 +454,11 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
         sim.MouseMove(from + (to - from) * step / steps);
         SettleInput();
     }
-    EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; })) << "the drag did not begin";
+    long selectedFrom = 0, selectedTo = 0;
+    source->GetSelection(&selectedFrom, &selectedTo);
+    EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; }))
+        << "the drag did not begin; the pressed field had " << selectedFrom << "-" << selectedTo
+        << " selected and the focus " << (source->HasFocus() ? "in it" : "elsewhere");
     // Shift pressed on the text would extend the selection instead of dragging it. Within one
     // field GTK moves by default, and copies with Ctrl held.
     const GdkDragAction wanted = action == DragAction::Move ? GDK_ACTION_MOVE : GDK_ACTION_COPY;
@@ -478,7 +482,8 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
                    progress.context &&
                    gdk_drag_context_get_selected_action(progress.context) == wanted;
         }))
-        << "the target did not answer for the drop point";
+        << "the target did not answer for the drop point " << inTarget.x << "," << inTarget.y
+        << ": its last drag motion was at " << progress.targetX << "," << progress.targetY;
     sim.MouseUp();
     if (held)
         sim.KeyUp(modifier);
