@@ -137,25 +137,20 @@ void GatedTextCtrl::KeepLeftToRight()
     GtkEntry* entry = GTK_ENTRY(Entry());
     PangoLayout* layout = gtk_entry_get_layout(entry);
     PangoContext* context = pango_layout_get_context(layout);
-    // GTK sets the direction it chose into the context as it makes the layout; only right to
-    // left says so for certain, since a left-to-right context may be the one this left.
-    const bool mirrored = pango_context_get_base_dir(context) == PANGO_DIRECTION_RTL;
+    // GTK sets the direction it chose into the context as it makes a layout, so a new layout's
+    // context tells it; an old one's context is the one this left.
     if (layout != m_layout)
     {
         if (m_layout)
             g_object_unref(m_layout);
         m_layout = static_cast<PangoLayout*>(g_object_ref(layout));
-        m_layoutMirrored = mirrored;
+        m_layoutMirrored = pango_context_get_base_dir(context) == PANGO_DIRECTION_RTL;
         pango_layout_set_auto_dir(layout, FALSE);
-    }
-    else if (mirrored)
-    {
-        m_layoutMirrored = true;
-    }
-    if (mirrored)
-    {
-        pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
-        pango_layout_context_changed(layout);
+        if (m_layoutMirrored)
+        {
+            pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
+            pango_layout_context_changed(layout);
+        }
     }
     const float alignment = m_layoutMirrored ? 1 - m_alignment : m_alignment;
     if (gtk_entry_get_alignment(entry) != alignment)
