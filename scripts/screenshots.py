@@ -4,10 +4,8 @@
 Hebrew (a right-to-left layout) and Japanese; scripts/screenshots.sh runs it on a virtual
 display."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 top = sys.argv[1]
@@ -16,8 +14,7 @@ import harness as h  # noqa: E402
 
 h.start_session()
 program = f"{top}/build/src/app/radixmorph"
-locales = tempfile.mkdtemp(prefix="radixmorph-locales.")
-h.at_end(lambda: shutil.rmtree(locales, ignore_errors=True))
+locales = h.make_locales("he_IL", "ja_JP")
 
 
 def converter(picture, env=None):
@@ -50,8 +47,6 @@ h.close_window(about)
 h.close_and_expect_status(process, dialog)
 
 for name, picture in (("he_IL", "converter-he.png"), ("ja_JP", "converter-ja.png")):
-    subprocess.run(["localedef", "--no-archive", "-i", name, "-f", "UTF-8",
-                    os.path.join(locales, f"{name}.UTF-8")], check=True)
     env = dict(os.environ, LANG=f"{name}.UTF-8", LOCPATH=locales)
     env.pop("LANGUAGE", None)
     process, dialog = converter(picture, env)

@@ -134,6 +134,21 @@ def start_session(accessibility=True, display_needed=True):
     return home
 
 
+def make_locales(*names):
+    """Makes the UTF-8 locales (he_IL, ...) in a scratch folder that goes at the end, so that the
+    machine's stay as they are; returns the folder, for LOCPATH. Skips the test where one cannot
+    be made."""
+    folder = tempfile.mkdtemp(prefix="radixmorph-locales.")
+    at_end(lambda: shutil.rmtree(folder, ignore_errors=True))
+    for name in names:
+        made = subprocess.run(["localedef", "--no-archive", "-i", name, "-f", "UTF-8",
+                               os.path.join(folder, f"{name}.UTF-8")], capture_output=True,
+                              text=True)
+        if made.returncode != 0:
+            skip(f"no {name} locale could be made here ({made.stderr.strip()})")
+    return folder
+
+
 def start(command, env=None, **options):
     """Starts a process that the test ends if it is still running at the end."""
     process = subprocess.Popen(command, env=env, **options)

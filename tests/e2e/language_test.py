@@ -9,22 +9,13 @@ language. The locales are made here, in a scratch folder, so that the machine's 
   language_test.py PROGRAM
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 import harness as h
 
 program = sys.argv[1]
 h.start_session()
-locales = tempfile.mkdtemp(prefix="radixmorph-locales.")
-h.at_end(lambda: shutil.rmtree(locales, ignore_errors=True))
-for name in ("en_US", "de_DE", "fr_FR", "es_MX"):
-    made = subprocess.run(["localedef", "--no-archive", "-i", name, "-f", "UTF-8",
-                           os.path.join(locales, f"{name}.UTF-8")], capture_output=True, text=True)
-    if made.returncode != 0:
-        h.skip(f"no {name} locale could be made here ({made.stderr.strip()})")
+locales = h.make_locales("en_US", "de_DE", "fr_FR", "es_MX")
 
 # What each language shows: the hexadecimal field's caption, the error box's title and its
 # button, as GTK names it for a screen reader (without the mnemonic's underscore).

@@ -9,23 +9,14 @@ through the accessibility interface: where each character, box and label is on t
   rtl_test.py PROGRAM
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 import harness as h
 
 program = sys.argv[1]
 h.start_session()
-locales = tempfile.mkdtemp(prefix="radixmorph-locales.")
-h.at_end(lambda: shutil.rmtree(locales, ignore_errors=True))
 LOCALES = ("he_IL", "ar_EG")
-for name in LOCALES:
-    made = subprocess.run(["localedef", "--no-archive", "-i", name, "-f", "UTF-8",
-                           os.path.join(locales, f"{name}.UTF-8")], capture_output=True, text=True)
-    if made.returncode != 0:
-        h.skip(f"no {name} locale could be made here ({made.stderr.strip()})")
+locales = h.make_locales(*LOCALES)
 
 
 def extents(acc):
