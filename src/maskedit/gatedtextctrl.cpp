@@ -50,6 +50,89 @@ int ShortcutModifiersOf(unsigned state)
 
 } // namespace
 
+// The GTK side of the gate: the entry's signal handlers, each of which meets one way GTK would
+// edit by itself, and what they keep between signals. It lives here, so that the control's
+// header names no GTK type.
+class GatedTextCtrl::Native
+{
+public:
+    explicit Native(GatedTextCtrl& owner) : ctrl(owner) {}
+    ~Native();
+
+    void Connect();
+    GtkWidget* Entry() const;
+    // Sets the entry's layout left to right before it is drawn.
+    void KeepLeftToRight();
+    GdkWindow* InputMethodWindow() const;
+    long PositionAtX(int widgetX) const;
+    int XOfPosition(long pos) const;
+    long MoveByCharacters(long pos, int count) const;
+    long MoveByWords(long pos, int count) const;
+    // What GTK's delete-from-cursor would delete, of the type and count its binding gives.
+    void RangeToDelete(int type, int count, long* from, long* to) const;
+    void RequestPaste(GtkClipboard* clipboard, long at);
+    void ShowPreedit();
+
+    GatedTextCtrl& ctrl;
+    GtkIMContext* m_inputMethod = nullptr;
+    // The preedit's own small window beside the caret.
+    GtkWidget* m_preedit = nullptr;
+    GtkWidget* m_preeditLabel = nullptr;
+    // Set while the input method looks at a key, and whether that key is a shortcut.
+    bool m_filteringKey = false;
+    bool m_keyIsShortcut = false;
+    // The entry's layout when last drawn (held, so that a new one is never taken for it), and
+    // whether GTK chose right to left when it made it.
+    PangoLayout* m_layout = nullptr;
+    bool m_layoutMirrored = false;
+    // The text's alignment as the caller set it, in a left-to-right layout.
+    float m_alignment = 0;
+    bool m_aligning = false;
+
+private:
+    void ConnectInputMethod();
+
+    static void OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
+                             Native* native);
+    static void OnDeleteText(GtkEditable* editable, int from, int to, Native* native);
+    static void OnDeleteFromCursor(GtkWidget* entry, int type, int count, Native* native);
+    static void OnBackspace(GtkWidget* entry, Native* native);
+    static void OnCutClipboard(GtkWidget* entry, Native* native);
+    static void OnPasteClipboard(GtkWidget* entry, Native* native);
+    static int OnButtonPress(GtkWidget* entry, GdkEventButton* event, Native* native);
+    static void OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x, int y,
+                                   GtkSelectionData* data, unsigned info, unsigned time,
+                                   Native* native);
+    static void OnDragDataDelete(GtkWidget* entry, GdkDragContext* context, Native* native);
+    static void OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, Native* native);
+    static void OnGrabFocus(GtkWidget* entry, Native* native);
+    static int OnFocusIn(GtkWidget* entry, GdkEventFocus* event, Native* native);
+    static int OnFocusOut(GtkWidget* entry, GdkEventFocus* event, Native* native);
+    static int OnKeyRelease(GtkWidget* entry, GdkEventKey* event, Native* native);
+    static int OnDraw(GtkWidget* entry, cairo_t* cr, Native* native);
+    static void OnAlignmentChanged(GtkWidget* entry, GParamSpec* property, Native* native);
+    static void OnRealize(GtkWidget* entry, Native* native);
+    static void OnUnrealize(GtkWidget* entry, Native* native);
+    static void OnCommit(GtkIMContext* context, const char* text, Native* native);
+    static void OnPreeditChanged(GtkIMContext* context, Native* native);
+    static int OnRetrieveSurrounding(GtkIMContext* context, Native* native);
+    static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count, Native* native);
+};
+
+// Marks the program's own writes while they run, so that they pass the gate.
+class GatedTextCtrl::OwnEdit
+{
+public:
+    explicit OwnEdit(GatedTextCtrl& ctrl);
+    ~OwnEdit();
+    OwnEdit(const OwnEdit&) = delete;
+    OwnEdit& operator=(const OwnEdit&) = delete;
+
+private:
+    GatedTextCtrl& m_ctrl;
+    GdkEventKey* m_keyEvent;
+};
+
 GatedTextCtrl::OwnEdit::OwnEdit(GatedTextCtrl& ctrl) : m_ctrl(ctrl), m_keyEvent(ctrl.m_imKeyEvent)
 {
     ++m_ctrl.m_ownEdits;
@@ -66,17 +149,21 @@ GatedTextCtrl::OwnEdit::~OwnEdit()
 
 GatedTextCtrl::EditScope::EditScope(GatedTextCtrl& ctrl) : m_ctrl(ctrl)
 {
-    g_object_ref(m_ctrl.Entry());
-    g_object_freeze_notify(G_OBJECT(m_ctrl.Entry()));
+    g_object_ref(m_ctrl.m_native->Entry());
+    g_object_freeze_notify(G_OBJECT(m_ctrl.m_native->Entry()));
 }
 
 GatedTextCtrl::EditScope::~EditScope()
 {
-    g_object_thaw_notify(G_OBJECT(m_ctrl.Entry()));
-    g_object_unref(m_ctrl.Entry());
+    g_object_thaw_notify(G_OBJECT(m_ctrl.m_native->Entry()));
+    g_object_unref(m_ctrl.m_native->Entry());
 }
 
-GatedTextCtrl::~GatedTextCtrl()
+GatedTextCtrl::GatedTextCtrl() : m_native(new Native(*this)) {}
+
+GatedTextCtrl::~GatedTextCtrl() = default;
+
+GatedTextCtrl::Native::~Native()
 {
     if (GtkWidget* entry = Entry())
         g_signal_handlers_disconnect_by_data(entry, this);
@@ -97,6 +184,12 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
 {
     if (!wxTextCtrl::Create(parent, id, value, pos, size, style, wxDefaultValidator, "text"))
         return false;
+    m_native->Connect();
+    return true;
+}
+
+void GatedTextCtrl::Native::Connect()
+{
     GtkWidget* entry = Entry();
     // Connected after the toolkit's own handlers, which turn clipboard signals into clipboard
     // events; each of these stops GTK's own handling and decides the edit at once.
@@ -122,7 +215,6 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
     m_alignment = gtk_entry_get_alignment(GTK_ENTRY(entry));
     g_signal_connect(entry, "draw", G_CALLBACK(OnDraw), this);
     g_signal_connect(entry, "notify::xalign", G_CALLBACK(OnAlignmentChanged), this);
-    return true;
 }
 
 // GTK lays the entry's text out right to left where it has no letter of its own to say otherwise
@@ -132,7 +224,7 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
 // its text, its focus or the keyboard changes, and keeps no direction of ours; so before each
 // drawing its layout is made left to right, and the alignment GTK mirrors with the direction is
 // handed to it mirrored.
-void GatedTextCtrl::KeepLeftToRight()
+void GatedTextCtrl::Native::KeepLeftToRight()
 {
     GtkEntry* entry = GTK_ENTRY(Entry());
     PangoLayout* layout = gtk_entry_get_layout(entry);
@@ -161,17 +253,17 @@ void GatedTextCtrl::KeepLeftToRight()
     }
 }
 
-int GatedTextCtrl::OnDraw(GtkWidget*, cairo_t*, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnDraw(GtkWidget*, cairo_t*, Native* native)
 {
-    ctrl->KeepLeftToRight();
+    native->KeepLeftToRight();
     return FALSE;
 }
 
-void GatedTextCtrl::OnAlignmentChanged(GtkWidget* entry, GParamSpec*, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnAlignmentChanged(GtkWidget* entry, GParamSpec*, Native* native)
 {
     // The caller's own (the toolkit's, for a change of style), which reads left to right.
-    if (!ctrl->m_aligning)
-        ctrl->m_alignment = gtk_entry_get_alignment(GTK_ENTRY(entry));
+    if (!native->m_aligning)
+        native->m_alignment = gtk_entry_get_alignment(GTK_ENTRY(entry));
 }
 
 // GTK's entry replaces the selection by what its input method commits in steps of its own: it
@@ -181,7 +273,7 @@ void GatedTextCtrl::OnAlignmentChanged(GtkWidget* entry, GParamSpec*, GatedTextC
 // and what it commits is decided before the entry does anything. The entry keeps its own input
 // method for the keys this one does not take, which are no text; the simple one, so that it never
 // starts a composition of its own.
-void GatedTextCtrl::ConnectInputMethod()
+void GatedTextCtrl::Native::ConnectInputMethod()
 {
     GtkWidget* entry = Entry();
     g_object_set(entry, "im-module", "gtk-im-context-simple", nullptr);
@@ -195,15 +287,7 @@ void GatedTextCtrl::ConnectInputMethod()
     g_signal_connect(m_inputMethod, "delete-surrounding", G_CALLBACK(OnDeleteSurrounding), this);
     g_signal_connect(entry, "focus-in-event", G_CALLBACK(OnFocusIn), this);
     g_signal_connect(entry, "focus-out-event", G_CALLBACK(OnFocusOut), this);
-    g_signal_connect(entry, "key-release-event",
-                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* event, GatedTextCtrl* ctrl) -> gboolean
-                                {
-                                    // Some compositions end when a modifier is let go.
-                                    return ctrl->DecidesNativeEdits() &&
-                                           gtk_im_context_filter_keypress(ctrl->m_inputMethod,
-                                                                          event);
-                                }),
-                     this);
+    g_signal_connect(entry, "key-release-event", G_CALLBACK(OnKeyRelease), this);
     g_signal_connect_after(entry, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(entry, "unrealize", G_CALLBACK(OnUnrealize), this);
     if (gtk_widget_get_realized(entry))
@@ -230,21 +314,21 @@ void GatedTextCtrl::Remove(long from, long to)
 
 int GatedTextCtrl::GTKIMFilterKeypress(GdkEventKey* event) const
 {
-    GtkWidget* entry = Entry();
+    GtkWidget* entry = m_native->Entry();
     if (!DecidesNativeEdits() || !gtk_editable_get_editable(GTK_EDITABLE(entry)))
         return wxTextCtrl::GTKIMFilterKeypress(event);
     // As the toolkit's own filtering does, so that it can merge the key's text events.
     GTKEntryOnKeypress(entry);
-    m_filteringKey = true;
-    m_keyIsShortcut = ShortcutModifiersOf(event->state) != 0;
-    const gboolean taken = gtk_im_context_filter_keypress(m_inputMethod, event);
-    m_filteringKey = false;
+    m_native->m_filteringKey = true;
+    m_native->m_keyIsShortcut = ShortcutModifiersOf(event->state) != 0;
+    const gboolean taken = gtk_im_context_filter_keypress(m_native->m_inputMethod, event);
+    m_native->m_filteringKey = false;
     return taken;
 }
 
-GtkWidget* GatedTextCtrl::Entry() const
+GtkWidget* GatedTextCtrl::Native::Entry() const
 {
-    return static_cast<GtkWidget*>(GetHandle());
+    return static_cast<GtkWidget*>(ctrl.GetHandle());
 }
 
 void GatedTextCtrl::ShowText(const wxString& text)
@@ -263,7 +347,7 @@ void GatedTextCtrl::ShowText(const wxString& text)
         while (suffix < common - prefix &&
                shown[shown.length() - 1 - suffix] == text[text.length() - 1 - suffix])
             ++suffix;
-        GtkEditable* editable = GTK_EDITABLE(Entry());
+        GtkEditable* editable = GTK_EDITABLE(m_native->Entry());
         if (prefix + suffix < shown.length())
             gtk_editable_delete_text(editable, static_cast<int>(prefix),
                                      static_cast<int>(shown.length() - suffix));
@@ -281,12 +365,12 @@ void GatedTextCtrl::ShowText(const wxString& text)
 
 void GatedTextCtrl::ShowOverwriteCaret(bool overwrite)
 {
-    gtk_entry_set_overwrite_mode(GTK_ENTRY(Entry()), overwrite);
+    gtk_entry_set_overwrite_mode(GTK_ENTRY(m_native->Entry()), overwrite);
 }
 
 bool GatedTextCtrl::IsOverwriting() const
 {
-    return gtk_entry_get_overwrite_mode(GTK_ENTRY(Entry()));
+    return gtk_entry_get_overwrite_mode(GTK_ENTRY(m_native->Entry()));
 }
 
 int GatedTextCtrl::ShortcutModifiers(const wxKeyEvent& event)
@@ -301,12 +385,12 @@ int GatedTextCtrl::ShortcutModifiers(const wxKeyEvent& event)
 
 void GatedTextCtrl::SetInputPurposeDigits()
 {
-    gtk_entry_set_input_purpose(GTK_ENTRY(Entry()), GTK_INPUT_PURPOSE_DIGITS);
-    g_object_set(m_inputMethod, "input-purpose", GTK_INPUT_PURPOSE_DIGITS, nullptr);
+    gtk_entry_set_input_purpose(GTK_ENTRY(m_native->Entry()), GTK_INPUT_PURPOSE_DIGITS);
+    g_object_set(m_native->m_inputMethod, "input-purpose", GTK_INPUT_PURPOSE_DIGITS, nullptr);
 }
 
 // The text position under a point of the entry, as GTK finds it for a click or a drop.
-long GatedTextCtrl::PositionAtX(int widgetX) const
+long GatedTextCtrl::Native::PositionAtX(int widgetX) const
 {
     GtkEntry* entry = GTK_ENTRY(Entry());
     int layoutX = 0;
@@ -322,7 +406,7 @@ long GatedTextCtrl::PositionAtX(int widgetX) const
 }
 
 // Where the caret stands at that position, from the entry's left edge.
-int GatedTextCtrl::XOfPosition(long pos) const
+int GatedTextCtrl::Native::XOfPosition(long pos) const
 {
     GtkEntry* entry = GTK_ENTRY(Entry());
     int layoutX = 0;
@@ -337,12 +421,12 @@ int GatedTextCtrl::XOfPosition(long pos) const
 
 // GTK's own steps through the text, from the layout's character attributes: by cursor positions
 // (a character with its combining marks is one), and from word to word.
-long GatedTextCtrl::MoveByCharacters(long pos, int count) const
+long GatedTextCtrl::Native::MoveByCharacters(long pos, int count) const
 {
     int attributeCount = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(
         gtk_entry_get_layout(GTK_ENTRY(Entry())), &attributeCount);
-    const long length = GetLastPosition();
+    const long length = ctrl.GetLastPosition();
     for (; count > 0 && pos < length; --count)
     {
         do
@@ -358,12 +442,12 @@ long GatedTextCtrl::MoveByCharacters(long pos, int count) const
     return pos;
 }
 
-long GatedTextCtrl::MoveByWords(long pos, int count) const
+long GatedTextCtrl::Native::MoveByWords(long pos, int count) const
 {
     int attributeCount = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(
         gtk_entry_get_layout(GTK_ENTRY(Entry())), &attributeCount);
-    const long length = GetLastPosition();
+    const long length = ctrl.GetLastPosition();
     for (; count > 0 && pos < length; --count)
     {
         ++pos;
@@ -379,10 +463,10 @@ long GatedTextCtrl::MoveByWords(long pos, int count) const
     return std::min(pos, length);
 }
 
-void GatedTextCtrl::RangeToDelete(int type, int count, long* from, long* to) const
+void GatedTextCtrl::Native::RangeToDelete(int type, int count, long* from, long* to) const
 {
-    const long caret = GetInsertionPoint();
-    const long length = GetLastPosition();
+    const long caret = ctrl.GetInsertionPoint();
+    const long length = ctrl.GetLastPosition();
     *from = *to = caret;
     switch (static_cast<GtkDeleteType>(type))
     {
@@ -451,7 +535,7 @@ void GatedTextCtrl::ApplyToSelection(NativeEdit::Route route)
         Apply(NativeEdit{route, from, to, wxString()});
 }
 
-void GatedTextCtrl::RequestPaste(GtkClipboard* clipboard, long at)
+void GatedTextCtrl::Native::RequestPaste(GtkClipboard* clipboard, long at)
 {
     gtk_clipboard_request_text(
         clipboard,
@@ -468,117 +552,118 @@ void GatedTextCtrl::RequestPaste(GtkClipboard* clipboard, long at)
             }
             delete paste;
         },
-        new PendingPaste{this, at});
+        new PendingPaste{&ctrl, at});
 }
 
 // Text GTK would insert at a position by itself, through no route named below (a key theme's
 // insert-at-cursor, a screen reader's editing): typed there.
-void GatedTextCtrl::OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
-                                 GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnInsertText(GtkEditable* editable, const char* text, int length,
+                                         int* position, Native* native)
 {
-    if (ctrl->m_ownEdits > 0 || !ctrl->DecidesNativeEdits())
+    if (native->ctrl.m_ownEdits > 0 || !native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(editable, "insert-text");
-    ctrl->Apply(NativeEdit{NativeEdit::Route::Typed, *position, *position,
-                           wxString::FromUTF8(text, length < 0 ? strlen(text) : length)});
+    native->ctrl.Apply(NativeEdit{NativeEdit::Route::Typed, *position, *position,
+                                  wxString::FromUTF8(text, length < 0 ? strlen(text) : length)});
     // GTK puts the caret here once the insertion is over.
-    *position = ctrl->GetInsertionPoint();
+    *position = native->ctrl.GetInsertionPoint();
 }
 
 // A deletion through no route named below (a screen reader's editing): deleted as a whole.
-void GatedTextCtrl::OnDeleteText(GtkEditable* editable, int from, int to, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnDeleteText(GtkEditable* editable, int from, int to, Native* native)
 {
-    if (ctrl->m_ownEdits > 0 || !ctrl->DecidesNativeEdits())
+    if (native->ctrl.m_ownEdits > 0 || !native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(editable, "delete-text");
-    const long last = ctrl->GetLastPosition();
+    const long last = native->ctrl.GetLastPosition();
     const long end = to < 0 ? last : std::min<long>(to, last);
     const long start = std::min<long>(std::max(from, 0), end);
     if (start < end)
-        ctrl->Apply(NativeEdit{NativeEdit::Route::Deleted, start, end, wxString()});
+        native->ctrl.Apply(NativeEdit{NativeEdit::Route::Deleted, start, end, wxString()});
 }
 
-void GatedTextCtrl::OnDeleteFromCursor(GtkWidget* entry, int type, int count, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnDeleteFromCursor(GtkWidget* entry, int type, int count,
+                                               Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "delete-from-cursor");
-    gtk_im_context_reset(ctrl->m_inputMethod);
+    gtk_im_context_reset(native->m_inputMethod);
     long from, to;
-    ctrl->GetSelection(&from, &to);
+    native->ctrl.GetSelection(&from, &to);
     // With a selection GTK deletes just that, whatever the binding says.
     if (from == to)
-        ctrl->RangeToDelete(type, count, &from, &to);
+        native->RangeToDelete(type, count, &from, &to);
     if (from == to)
         return;
-    const bool backwards = count < 0 && to == ctrl->GetInsertionPoint();
-    ctrl->Apply(NativeEdit{backwards ? NativeEdit::Route::DeletedBackward
-                                     : NativeEdit::Route::DeletedForward,
-                           from, to, wxString()});
+    const bool backwards = count < 0 && to == native->ctrl.GetInsertionPoint();
+    native->ctrl.Apply(NativeEdit{backwards ? NativeEdit::Route::DeletedBackward
+                                            : NativeEdit::Route::DeletedForward,
+                                  from, to, wxString()});
 }
 
-void GatedTextCtrl::OnBackspace(GtkWidget* entry, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnBackspace(GtkWidget* entry, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "backspace");
-    gtk_im_context_reset(ctrl->m_inputMethod);
+    gtk_im_context_reset(native->m_inputMethod);
     long from, to;
-    ctrl->GetSelection(&from, &to);
+    native->ctrl.GetSelection(&from, &to);
     if (from == to)
-        from = ctrl->MoveByCharacters(to, -1);
+        from = native->MoveByCharacters(to, -1);
     if (from < to)
-        ctrl->Apply(NativeEdit{NativeEdit::Route::DeletedBackward, from, to, wxString()});
+        native->ctrl.Apply(NativeEdit{NativeEdit::Route::DeletedBackward, from, to, wxString()});
 }
 
 // Cut copies the selection, as GTK's would, and then deletes it by the control's rules; where
 // the control refuses the deletion, the copy stands.
-void GatedTextCtrl::OnCutClipboard(GtkWidget* entry, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnCutClipboard(GtkWidget* entry, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "cut-clipboard");
     long from, to;
-    ctrl->GetSelection(&from, &to);
+    native->ctrl.GetSelection(&from, &to);
     if (from == to)
         return;
     g_signal_emit_by_name(entry, "copy-clipboard");
-    ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
+    native->ctrl.ApplyToSelection(NativeEdit::Route::Deleted);
 }
 
-void GatedTextCtrl::OnPasteClipboard(GtkWidget* entry, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnPasteClipboard(GtkWidget* entry, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "paste-clipboard");
-    ctrl->RequestPaste(gtk_widget_get_clipboard(entry, GDK_SELECTION_CLIPBOARD), -1);
+    native->RequestPaste(gtk_widget_get_clipboard(entry, GDK_SELECTION_CLIPBOARD), -1);
 }
 
-int GatedTextCtrl::OnButtonPress(GtkWidget* entry, GdkEventButton* event, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnButtonPress(GtkWidget* entry, GdkEventButton* event, Native* native)
 {
     gboolean primaryPaste = TRUE;
     g_object_get(gtk_widget_get_settings(entry), "gtk-enable-primary-paste", &primaryPaste,
                  nullptr);
     if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_MIDDLE || !primaryPaste ||
-        !ctrl->DecidesNativeEdits())
+        !native->ctrl.DecidesNativeEdits())
         return FALSE;
     // The press arrives on the entry's text area; its place in the entry decides the position.
     GtkAllocation allocation;
     gtk_widget_get_allocation(entry, &allocation);
     int originX = 0, originY = 0;
     gdk_window_get_origin(gtk_widget_get_window(entry), &originX, &originY);
-    const long at = ctrl->PositionAtX(static_cast<int>(event->x_root) - originX - allocation.x);
+    const long at = native->PositionAtX(static_cast<int>(event->x_root) - originX - allocation.x);
     if (!gtk_widget_has_focus(entry))
         gtk_entry_grab_focus_without_selecting(GTK_ENTRY(entry));
-    ctrl->RequestPaste(gtk_widget_get_clipboard(entry, GDK_SELECTION_PRIMARY), at);
+    native->RequestPaste(gtk_widget_get_clipboard(entry, GDK_SELECTION_PRIMARY), at);
     return TRUE;
 }
 
-void GatedTextCtrl::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x, int,
-                                       GtkSelectionData* data, unsigned, unsigned time,
-                                       GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x,
+                                               int, GtkSelectionData* data, unsigned, unsigned time,
+                                               Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "drag-data-received");
     const bool move = gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE;
@@ -592,18 +677,18 @@ void GatedTextCtrl::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context
     }
     const wxString text = wxString::FromUTF8(dropped);
     g_free(dropped);
-    const long at = ctrl->PositionAtX(x);
+    const long at = native->PositionAtX(x);
     long from, to;
     size_t taken;
     if (within && move)
     {
-        ctrl->GetSelection(&from, &to);
-        taken = ctrl->Apply(NativeEdit{NativeEdit::Route::Moved, from, to, text, at});
+        native->ctrl.GetSelection(&from, &to);
+        taken = native->ctrl.Apply(NativeEdit{NativeEdit::Route::Moved, from, to, text, at});
     }
     else
     {
-        ctrl->RangeForPaste(at, &from, &to);
-        taken = ctrl->Apply(NativeEdit{NativeEdit::Route::Pasted, from, to, text});
+        native->ctrl.RangeForPaste(at, &from, &to);
+        taken = native->ctrl.Apply(NativeEdit{NativeEdit::Route::Pasted, from, to, text});
     }
     // GTK's finish deletes the whole dragged text from its source, however much was taken: a
     // move from elsewhere is finished as a move only when all of it was (docs/platform.md, "A
@@ -614,17 +699,17 @@ void GatedTextCtrl::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context
 
 // The source side of a move: the dragged text, which is the selection, goes by the control's
 // rules.
-void GatedTextCtrl::OnDragDataDelete(GtkWidget* entry, GdkDragContext*, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnDragDataDelete(GtkWidget* entry, GdkDragContext*, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(entry, "drag-data-delete");
-    ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
+    native->ctrl.ApplyToSelection(NativeEdit::Route::Deleted);
 }
 
-void GatedTextCtrl::OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits())
+    if (!native->ctrl.DecidesNativeEdits())
         return;
     GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
     for (GList* node = items; node; node = node->next)
@@ -635,23 +720,23 @@ void GatedTextCtrl::OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedText
         bool offered = true;
         if (HasGtkLabel(item, "Cu_t"))
         {
-            offered = ctrl->OffersNativeCommand(NativeCommand::Cut);
+            offered = native->ctrl.OffersNativeCommand(NativeCommand::Cut);
         }
         else if (HasGtkLabel(item, "_Paste"))
         {
-            offered = ctrl->OffersNativeCommand(NativeCommand::Paste);
+            offered = native->ctrl.OffersNativeCommand(NativeCommand::Paste);
         }
         else if (HasGtkLabel(item, "_Delete"))
         {
-            offered = ctrl->OffersNativeCommand(NativeCommand::Delete);
+            offered = native->ctrl.OffersNativeCommand(NativeCommand::Delete);
             // GTK's Delete deletes through no signal of the entry's own: the item is the
             // intent, and it deletes by the control's rules instead.
             g_signal_handlers_disconnect_matched(item, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                                  entry);
-            g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem*, GatedTextCtrl* ctrl) {
-                                 ctrl->ApplyToSelection(NativeEdit::Route::Deleted);
+            g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem*, Native* native) {
+                                 native->ctrl.ApplyToSelection(NativeEdit::Route::Deleted);
                              }),
-                             ctrl);
+                             native);
         }
         if (!offered)
             gtk_widget_set_sensitive(item, FALSE);
@@ -659,21 +744,21 @@ void GatedTextCtrl::OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedText
     g_list_free(items);
 }
 
-void GatedTextCtrl::OnGrabFocus(GtkWidget*, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnGrabFocus(GtkWidget*, Native* native)
 {
-    ctrl->OnNativeFocusGrab();
+    native->ctrl.OnNativeFocusGrab();
 }
 
-int GatedTextCtrl::OnFocusIn(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnFocusIn(GtkWidget*, GdkEventFocus*, Native* native)
 {
-    gtk_im_context_focus_in(ctrl->m_inputMethod);
+    gtk_im_context_focus_in(native->m_inputMethod);
     return FALSE;
 }
 
-int GatedTextCtrl::OnFocusOut(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnFocusOut(GtkWidget*, GdkEventFocus*, Native* native)
 {
-    gtk_im_context_focus_out(ctrl->m_inputMethod);
-    gtk_im_context_reset(ctrl->m_inputMethod);
+    gtk_im_context_focus_out(native->m_inputMethod);
+    gtk_im_context_reset(native->m_inputMethod);
     return FALSE;
 }
 
@@ -681,7 +766,7 @@ int GatedTextCtrl::OnFocusOut(GtkWidget*, GdkEventFocus*, GatedTextCtrl* ctrl)
 // has it: XIM makes its client a native X window, and the drawn window the entry shares with the
 // rest of the dialog, made native, is painted by nobody (docs/platform.md, "XIM and a drawn
 // window").
-GdkWindow* GatedTextCtrl::InputMethodWindow() const
+GdkWindow* GatedTextCtrl::Native::InputMethodWindow() const
 {
     GtkWidget* entry = Entry();
     GdkWindow* parent = gtk_widget_get_window(entry);
@@ -696,47 +781,54 @@ GdkWindow* GatedTextCtrl::InputMethodWindow() const
     return parent;
 }
 
-void GatedTextCtrl::OnRealize(GtkWidget*, GatedTextCtrl* ctrl)
+// Some compositions end when a modifier is let go.
+int GatedTextCtrl::Native::OnKeyRelease(GtkWidget*, GdkEventKey* event, Native* native)
 {
-    gtk_im_context_set_client_window(ctrl->m_inputMethod, ctrl->InputMethodWindow());
+    return native->ctrl.DecidesNativeEdits() &&
+           gtk_im_context_filter_keypress(native->m_inputMethod, event);
 }
 
-void GatedTextCtrl::OnUnrealize(GtkWidget*, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnRealize(GtkWidget*, Native* native)
 {
-    gtk_im_context_set_client_window(ctrl->m_inputMethod, nullptr);
+    gtk_im_context_set_client_window(native->m_inputMethod, native->InputMethodWindow());
 }
 
-void GatedTextCtrl::OnCommit(GtkIMContext*, const char* text, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnUnrealize(GtkWidget*, Native* native)
 {
-    if (!ctrl->DecidesNativeEdits() || !text || !*text)
+    gtk_im_context_set_client_window(native->m_inputMethod, nullptr);
+}
+
+void GatedTextCtrl::Native::OnCommit(GtkIMContext*, const char* text, Native* native)
+{
+    if (!native->ctrl.DecidesNativeEdits() || !text || !*text)
         return;
-    if (ctrl->m_filteringKey)
+    if (native->m_filteringKey)
     {
         // Some input methods commit for keys held with Ctrl or Alt; a shortcut is never text.
-        if (ctrl->m_keyIsShortcut)
+        if (native->m_keyIsShortcut)
             return;
         // One key's one character comes to the control's character handler, as the toolkit
         // sends it; what the handler passes on is typed here, as the entry would type it.
         if (g_utf8_strlen(text, -1) == 1)
         {
-            const EditScope scope(*ctrl);
-            if (ctrl->GTKDoInsertTextFromIM(text))
+            const EditScope scope(native->ctrl);
+            if (native->ctrl.GTKDoInsertTextFromIM(text))
                 return;
         }
     }
     long from, to;
-    ctrl->GetSelection(&from, &to);
-    ctrl->Apply(NativeEdit{NativeEdit::Route::Typed, from, to, wxString::FromUTF8(text)});
+    native->ctrl.GetSelection(&from, &to);
+    native->ctrl.Apply(NativeEdit{NativeEdit::Route::Typed, from, to, wxString::FromUTF8(text)});
 }
 
 // The preedit is shown in a small window of its own beside the caret, never inside the text: in
 // a masked field the text is always exactly what the mask shows.
-void GatedTextCtrl::OnPreeditChanged(GtkIMContext*, GatedTextCtrl* ctrl)
+void GatedTextCtrl::Native::OnPreeditChanged(GtkIMContext*, Native* native)
 {
-    ctrl->ShowPreedit();
+    native->ShowPreedit();
 }
 
-void GatedTextCtrl::ShowPreedit()
+void GatedTextCtrl::Native::ShowPreedit()
 {
     gchar* preedit = nullptr;
     gtk_im_context_get_preedit_string(m_inputMethod, &preedit, nullptr, nullptr);
@@ -764,7 +856,7 @@ void GatedTextCtrl::ShowPreedit()
     // Below the caret, where input methods also put their candidates.
     GtkAllocation allocation;
     gtk_widget_get_allocation(entry, &allocation);
-    GdkRectangle at = {XOfPosition(GetInsertionPoint()), 0, 1, allocation.height};
+    GdkRectangle at = {XOfPosition(ctrl.GetInsertionPoint()), 0, 1, allocation.height};
     gtk_popover_set_pointing_to(GTK_POPOVER(m_preedit), &at);
     // In the input method's window, which lies inside the entry.
     int windowX = 0, windowY = 0;
@@ -777,21 +869,21 @@ void GatedTextCtrl::ShowPreedit()
     gtk_widget_show(m_preedit);
 }
 
-int GatedTextCtrl::OnRetrieveSurrounding(GtkIMContext* context, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnRetrieveSurrounding(GtkIMContext* context, Native* native)
 {
-    const char* text = gtk_entry_get_text(GTK_ENTRY(ctrl->Entry()));
-    const long caret = ctrl->GetInsertionPoint();
+    const char* text = gtk_entry_get_text(GTK_ENTRY(native->Entry()));
+    const long caret = native->ctrl.GetInsertionPoint();
     gtk_im_context_set_surrounding(context, text, -1,
                                    static_cast<int>(g_utf8_offset_to_pointer(text, caret) - text));
     return TRUE;
 }
 
-int GatedTextCtrl::OnDeleteSurrounding(GtkIMContext*, int offset, int count, GatedTextCtrl* ctrl)
+int GatedTextCtrl::Native::OnDeleteSurrounding(GtkIMContext*, int offset, int count, Native* native)
 {
-    const long last = ctrl->GetLastPosition();
-    const long from = std::clamp<long>(ctrl->GetInsertionPoint() + offset, 0, last);
+    const long last = native->ctrl.GetLastPosition();
+    const long from = std::clamp<long>(native->ctrl.GetInsertionPoint() + offset, 0, last);
     const long to = std::clamp<long>(from + count, from, last);
     if (from < to)
-        ctrl->Apply(NativeEdit{NativeEdit::Route::Deleted, from, to, wxString()});
+        native->ctrl.Apply(NativeEdit{NativeEdit::Route::Deleted, from, to, wxString()});
     return TRUE;
 }

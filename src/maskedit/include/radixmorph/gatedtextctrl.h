@@ -11,19 +11,7 @@
 
 #include <wx/textctrl.h>
 
-typedef struct _GtkEditable GtkEditable;
-typedef struct _GtkWidget GtkWidget;
-typedef struct _GtkClipboard GtkClipboard;
-typedef struct _GtkSelectionData GtkSelectionData;
-typedef struct _GtkIMContext GtkIMContext;
-typedef struct _GdkDragContext GdkDragContext;
-typedef struct _GdkEventButton GdkEventButton;
-typedef struct _GdkEventFocus GdkEventFocus;
-typedef struct _GdkEventKey GdkEventKey;
-typedef struct _GParamSpec GParamSpec;
-typedef struct _GdkWindow GdkWindow;
-typedef struct _PangoLayout PangoLayout;
-typedef struct _cairo cairo_t;
+#include <memory>
 
 // An edit GTK's entry would make by itself, by what it means to do: GTK names the intent in the
 // signal that asks for it, and the control decides it there, before anything has changed.
@@ -75,7 +63,7 @@ struct NativeEdit
 class GatedTextCtrl : public wxTextCtrl
 {
 public:
-    GatedTextCtrl() = default;
+    GatedTextCtrl();
     virtual ~GatedTextCtrl();
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
@@ -109,7 +97,10 @@ protected:
     };
 
     virtual void DoSetValue(const wxString& value, int flags) wxOVERRIDE;
+#ifdef __WXGTK__
+    // The toolkit's own hook for the keys its input method is given (GdkEventKey is its type).
     virtual int GTKIMFilterKeypress(GdkEventKey* event) const wxOVERRIDE;
+#endif
 
     // Whether the control decides GTK's own edits at all; when not, they go through unchanged.
     virtual bool DecidesNativeEdits() const = 0;
@@ -140,77 +131,20 @@ protected:
     void SetInputPurposeDigits();
 
 private:
-    // Marks the program's own writes while they run, so that they pass the gate.
-    class OwnEdit
-    {
-    public:
-        explicit OwnEdit(GatedTextCtrl& ctrl);
-        ~OwnEdit();
+    // The GTK side: the entry's signal handlers and what they keep, all in the source file, so
+    // that this header names no GTK type and another port is another gate, not another
+    // interface.
+    class Native;
+    class OwnEdit;
 
-    private:
-        GatedTextCtrl& m_ctrl;
-        GdkEventKey* m_keyEvent;
-    };
-
-    GtkWidget* Entry() const;
-    GdkWindow* InputMethodWindow() const;
-    long PositionAtX(int widgetX) const;
-    int XOfPosition(long pos) const;
-    long MoveByCharacters(long pos, int count) const;
-    long MoveByWords(long pos, int count) const;
-    // What GTK's delete-from-cursor would delete, of the type and count its binding gives.
-    void RangeToDelete(int type, int count, long* from, long* to) const;
     // What a paste at that position replaces, as GTK decides it: the selection when the
     // position is inside it (or -1), else nothing, just before the position.
     void RangeForPaste(long at, long* from, long* to) const;
     size_t Apply(const NativeEdit& edit);
     void ApplyToSelection(NativeEdit::Route route);
-    void RequestPaste(GtkClipboard* clipboard, long at);
-    void ShowPreedit();
-    void ConnectInputMethod();
-    void KeepLeftToRight();
-
-    static void OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
-                             GatedTextCtrl* ctrl);
-    static void OnDeleteText(GtkEditable* editable, int from, int to, GatedTextCtrl* ctrl);
-    static void OnDeleteFromCursor(GtkWidget* entry, int type, int count, GatedTextCtrl* ctrl);
-    static void OnBackspace(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static void OnCutClipboard(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static void OnPasteClipboard(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static int OnButtonPress(GtkWidget* entry, GdkEventButton* event, GatedTextCtrl* ctrl);
-    static void OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x, int y,
-                                   GtkSelectionData* data, unsigned info, unsigned time,
-                                   GatedTextCtrl* ctrl);
-    static void OnDragDataDelete(GtkWidget* entry, GdkDragContext* context, GatedTextCtrl* ctrl);
-    static void OnPopulatePopup(GtkWidget* entry, GtkWidget* menu, GatedTextCtrl* ctrl);
-    static void OnGrabFocus(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static int OnFocusIn(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
-    static int OnFocusOut(GtkWidget* entry, GdkEventFocus* event, GatedTextCtrl* ctrl);
-    static int OnDraw(GtkWidget* entry, cairo_t* cr, GatedTextCtrl* ctrl);
-    static void OnAlignmentChanged(GtkWidget* entry, GParamSpec* property, GatedTextCtrl* ctrl);
-    static void OnRealize(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static void OnUnrealize(GtkWidget* entry, GatedTextCtrl* ctrl);
-    static void OnCommit(GtkIMContext* context, const char* text, GatedTextCtrl* ctrl);
-    static void OnPreeditChanged(GtkIMContext* context, GatedTextCtrl* ctrl);
-    static int OnRetrieveSurrounding(GtkIMContext* context, GatedTextCtrl* ctrl);
-    static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count,
-                                   GatedTextCtrl* ctrl);
 
     int m_ownEdits = 0;
-    GtkIMContext* m_inputMethod = nullptr;
-    // The preedit's own small window beside the caret.
-    GtkWidget* m_preedit = nullptr;
-    GtkWidget* m_preeditLabel = nullptr;
-    // Set while the input method looks at a key, and whether that key is a shortcut.
-    mutable bool m_filteringKey = false;
-    mutable bool m_keyIsShortcut = false;
-    // The entry's layout when last drawn (held, so that a new one is never taken for it), and
-    // whether GTK chose right to left when it made it.
-    PangoLayout* m_layout = nullptr;
-    bool m_layoutMirrored = false;
-    // The text's alignment as the caller set it, in a left-to-right layout.
-    float m_alignment = 0;
-    bool m_aligning = false;
+    const std::unique_ptr<Native> m_native;
 };
 
 #endif // RADIXMORPH_GATEDTEXTCTRL_H
