@@ -45,7 +45,7 @@ cmake --build "$scratch/build" --target consumer -j"$(nproc)" >"$scratch/build.l
 
 DESTDIR=$scratch/stage cmake --install "$build" --component development --prefix /usr >/dev/null
 for finds in package pkg-config; do
-    if ! PKG_CONFIG_PATH=$scratch/stage/usr/lib/pkgconfig cmake -S "$source_tree/tests/consumer" \
+    if ! PKG_CONFIG_PATH=$(dirname "$(find "$scratch/stage" -name radixmorph-maskedit.pc)") cmake -S "$source_tree/tests/consumer" \
         -B "$scratch/$finds" -DCONSUMER_FINDS=$finds -DCMAKE_PREFIX_PATH="$scratch/stage/usr" \
         "${flags[@]}" >"$scratch/$finds.log" 2>&1 ||
         ! cmake --build "$scratch/$finds" -j"$(nproc)" >>"$scratch/$finds.log" 2>&1; then

@@ -104,12 +104,16 @@ if git -C "$source" rev-parse >/dev/null 2>&1; then
         fail "the source package differs from git ls-files: $(diff <(echo "$listed") <(echo "$tracked"))"
 fi
 
-# The Debian package, twice: the two builds are the same bytes.
-rm -f "$build"/radixmorph_*.deb
+# The Debian packages, twice: the two builds are the same bytes. One cpack run makes both the
+# program's and the development package.
+rm -f "$build"/radixmorph_*.deb "$build"/libradixmorph-maskedit-dev_*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/again" -G DEB >/dev/null
 cpack --config "$build/CPackConfig.cmake" -B "$build" -G DEB >/dev/null
 deb=$(realpath "$build"/radixmorph_*.deb)
+dev=$(realpath "$build"/libradixmorph-maskedit-dev_*.deb)
 cmp -s "$deb" "$scratch"/again/radixmorph_*.deb || fail "two package builds differ"
+cmp -s "$dev" "$scratch"/again/libradixmorph-maskedit-dev_*.deb ||
+    fail "two development package builds differ"
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in
 *libwxgtk3.2-1*) ;;
@@ -118,11 +122,36 @@ esac
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/radixmorph.desktop' <<<"$contents" || fail "no desktop entry"
 grep -q './usr/share/locale/de/LC_MESSAGES/radixmorph.mo' <<<"$contents" || fail "no catalogues"
+grep -q './usr/include/' <<<"$contents" && fail "the program's package holds headers"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "the package is not in the section math"
+# The development package: the headers, the static libraries without their debugging
+# information, the CMake package and the pkg-config file where the distribution's are, and
+# what a program built with them needs.
+contents=$(dpkg-deb -c "$dev")
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for file in include/radixmorph/maskedtextctrl.h include/radixmorph/numerictextctrl.h \
+    include/radixmorph/maskeditversion.h include/radixmorph/maskeditxrc.h \
+    "lib/$multiarch/libradixmorph-maskedit.a" "lib/$multiarch/libradixmorph-maskcore.a" \
+    "lib/$multiarch/cmake/RadixmorphMaskedit/RadixmorphMaskeditConfig.cmake" \
+    "lib/$multiarch/pkgconfig/radixmorph-maskedit.pc" \
+    share/doc/libradixmorph-maskedit-dev/copyright \
+    share/doc/libradixmorph-maskedit-dev/examples/maskdemo/maskdemo.cpp; do
+    grep -q "\./usr/$file\$" <<<"$contents" || fail "the development package has no $file"
+done
+grep -qE '\./usr/(bin|share/applications)/' <<<"$contents" &&
+    fail "the development package holds the program"
+[ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "the development package is not in libdevel"
+for package in libwxgtk3.2-dev libgtk-3-dev pkg-config; do
+    dpkg-deb -f "$dev" Depends | grep -q "$package" ||
+        fail "the development package does not depend on $package"
+done
+mkdir "$scratch/dev" && dpkg-deb -x "$dev" "$scratch/dev"
+readelf --debug-dump=info "$scratch/dev/usr/lib/$multiarch/libradixmorph-maskedit.a" 2>/dev/null |
+    grep -q DW_TAG && fail "the development package's libraries keep their debugging information"
 
 # Debian's own checks find nothing to warn about, let alone an error. Lintian leaves a database
 # file of its own in the temporary folder, so it gets this test's scratch folder as that.
-TMPDIR=$scratch lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+TMPDIR=$scratch lintian --tag-display-limit 0 "$deb" "$dev" >"$scratch/lintian.log" 2>&1 || true
 if grep -E '^(E|W): ' "$scratch/lintian.log"; then
     fail "lintian reports errors or warnings"
 fi
@@ -134,45 +163,94 @@ start_and_close() {
         fail "the installed program did not start and end cleanly"
 }
 
+# Builds another project's program against the development package installed under the root
+# $1 ("/" for the machine's own, found where the distribution looks, with no path given), through
+# find_package and through pkg-config, and runs it; and builds the package's example.
+build_against() {
+    local root=$1 finds paths=()
+    if [ "$root" != / ]; then
+        paths=(-DCMAKE_PREFIX_PATH="$root/usr")
+        export PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig
+    fi
+    for finds in package pkg-config; do
+        if ! cmake -S "$source/tests/consumer" -B "$scratch/consumer-$finds" -DCONSUMER_FINDS=$finds \
+            "${paths[@]}" >"$scratch/consumer.log" 2>&1 ||
+            ! cmake --build "$scratch/consumer-$finds" -j"$(nproc)" >>"$scratch/consumer.log" 2>&1; then
+            cat "$scratch/consumer.log"
+            fail "a program does not build against the development package through $finds"
+        fi
+        "$scratch/consumer-$finds/consumer" ||
+            fail "the program built against the development package through $finds failed"
+    done
+    local example=${root%/}/usr/share/doc/libradixmorph-maskedit-dev/examples/maskdemo
+    if ! cmake -S "$example" -B "$scratch/example" "${paths[@]}" >"$scratch/example.log" 2>&1 ||
+        ! cmake --build "$scratch/example" >>"$scratch/example.log" 2>&1; then
+        cat "$scratch/example.log"
+        fail "the development package's example does not build"
+    fi
+    unset PKG_CONFIG_PATH
+}
+
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-if installed radixmorph; then
-    # The user's own copy stays: the package must resolve its dependencies, and it runs from a
-    # tree of its own.
-    echo "radixmorph $(dpkg-query -W -f='${Version}' radixmorph) is installed here and is left alone;" \
-        "checking the built package without installing it"
-    apt-get install --simulate -qq "$deb" >/dev/null || fail "the package's dependencies do not resolve"
+if installed radixmorph || installed libradixmorph-maskedit-dev; then
+    # The user's own copies stay: the packages must resolve their dependencies, and they run
+    # and build from a tree of their own.
+    echo "radixmorph or its development package is installed here and is left alone;" \
+        "checking the built packages without installing them"
+    apt-get install --simulate -qq "$deb" "$dev" >/dev/null ||
+        fail "the packages' dependencies do not resolve"
     dpkg-deb -x "$deb" "$scratch/root"
     start_and_close "$scratch/root/usr/bin/radixmorph"
+    build_against "$scratch/dev"
 else
-    # What the install will bring, as apt plans it before anything changes: the package and the
-    # libraries it pulls. Exactly those are removed again; a package that something else installs
-    # meanwhile is not this test's.
-    brought=$(apt-get install --simulate "$deb" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+    # What the install will bring, as apt plans it before anything changes: the packages and the
+    # libraries they pull. Exactly those are removed again; a package that something else
+    # installs meanwhile is not this test's.
+    brought=$(apt-get install --simulate "$deb" "$dev" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+    # Their state before, in dpkg's words ("" where dpkg never heard of one).
+    states() {
+        local package
+        for package in radixmorph libradixmorph-maskedit-dev $brought; do
+            echo "$package $(dpkg-query -W -f='${Version} ${Status}' "$package" 2>/dev/null)"
+        done | sort -u
+    }
+    before=$(states)
     # Another apt-get (unattended upgrades, say) may hold dpkg's lock for a while: wait for it
     # rather than fail, up to a deadline.
     apt=(apt-get -o DPkg::Lock::Timeout=600)
     restore() {
-        "${apt[@]}" remove -y -qq radixmorph >/dev/null 2>&1 || true
+        "${apt[@]}" remove -y -qq radixmorph libradixmorph-maskedit-dev >/dev/null 2>&1 || true
         local package others=()
         for package in $brought; do
-            [ "$package" != radixmorph ] && installed "$package" && others+=("$package")
+            [ "$package" != radixmorph ] && [ "$package" != libradixmorph-maskedit-dev ] &&
+                installed "$package" && others+=("$package")
         done
         if [ ${#others[@]} -gt 0 ]; then
             "${apt[@]}" remove -y -qq "${others[@]}" >/dev/null 2>&1 || true
         fi
-        cleanup
     }
-    trap restore EXIT
-    "${apt[@]}" install -y -qq "$deb" >/dev/null
+    trap 'restore; cleanup' EXIT
+    "${apt[@]}" install -y -qq "$deb" "$dev" >/dev/null
     start_and_close /usr/bin/radixmorph
+    build_against /
     # The uninstall script never removes a file that a package owns, even one its record names.
     mkdir "$scratch/owned"
     printf 'file /usr/share/doc/radixmorph/copyright\nfolder /usr/share/doc/radixmorph\n' \
         >"$scratch/owned/installed.txt"
     "$source/scripts/uninstall.sh" "$scratch/owned" 2>/dev/null && fail "the uninstall script kept nothing"
     [ -f /usr/share/doc/radixmorph/copyright ] || fail "the uninstall script removed a package's file"
+    # Removed again, the packages leave the machine's packages and folders as they were.
+    restore
+    trap cleanup EXIT
+    after=$(states)
+    [ "$before" = "$after" ] ||
+        fail "removing the packages left: $(diff <(echo "$before") <(echo "$after"))"
+    for left in /usr/include/radixmorph "/usr/lib/$multiarch/cmake/RadixmorphMaskedit" \
+        /usr/share/doc/libradixmorph-maskedit-dev /usr/bin/radixmorph; do
+        [ ! -e "$left" ] || fail "removing the packages left $left"
+    done
 fi
-echo "install tree and Debian package: ok"
+echo "install tree and Debian packages: ok"
