@@ -13,29 +13,30 @@
 
 #include <memory>
 
-// An edit GTK's entry would make by itself, by what it means to do: GTK names the intent in the
-// signal that asks for it, and the control decides it there, before anything has changed.
+/// For controls derived from GatedTextCtrl: an edit GTK's entry would make by itself, by what it
+/// means to do. GTK names the intent in the signal that asks for it, and the control decides it
+/// there, before anything has changed.
 struct NativeEdit
 {
     enum class Route
     {
-        // Typed text that did not come as one key's character: an input method's commit, or
-        // text GTK inserts at a position by itself. It replaces [from, to) (the selection), or,
-        // where typing overwrites, the character at the caret.
+        /// Typed text that did not come as one key's character: an input method's commit, or
+        /// text GTK inserts at a position by itself. It replaces [from, to) (the selection), or,
+        /// where typing overwrites, the character at the caret.
         Typed,
-        // Pasted from the clipboard or the middle button, or dropped from elsewhere: replaces
-        // [from, to), which is empty but for a paste into the selection.
+        /// Pasted from the clipboard or the middle button, or dropped from elsewhere: replaces
+        /// [from, to), which is empty but for a paste into the selection.
         Pasted,
-        // Dragged within the field: [from, to) goes, and the text comes where it is dropped, at
-        // `at`.
+        /// Dragged within the field: [from, to) goes, and the text comes where it is dropped, at
+        /// `at`.
         Moved,
-        // Deleted as a key deletes towards the end (Ctrl+K, Alt+D in the Emacs key theme) or
-        // towards the start (Ctrl+Backspace, GTK's Backspace): [from, to) is what GTK would
-        // delete.
+        /// Deleted as a key deletes towards the end (Ctrl+K, Alt+D in the Emacs key theme) or
+        /// towards the start (Ctrl+Backspace, GTK's Backspace): [from, to) is what GTK would
+        /// delete.
         DeletedForward,
         DeletedBackward,
-        // Deleted as a whole: cut, the context menu's Delete, the source side of a drag that
-        // moves the text elsewhere, an input method's deletion around the caret.
+        /// Deleted as a whole: cut, the context menu's Delete, the source side of a drag that
+        /// moves the text elsewhere, an input method's deletion around the caret.
         Deleted
     };
 
@@ -46,20 +47,23 @@ struct NativeEdit
     long at = -1;
 };
 
-// GTK's entry edits its text by itself in many ways that never pass a wx key handler: characters
-// from input methods and from non-ASCII or dead keys, paste from the clipboard and the middle
-// button, drops, context-menu items, key-theme bindings. This control meets every such edit in
-// the signal that asks for it, where GTK names its intent, stops it there and hands it to the
-// derived control as one NativeEdit, which applies what its rules allow through its own writes.
-// Nothing is held for later and nothing is undone after the fact: a refused edit changes nothing
-// at all, not even the selection.
-//
-// Typing goes through an input method of the control's own, so that what it commits is decided
-// before GTK's entry has begun to replace the selection, and its preedit is shown beside the
-// text instead of inside it.
-//
-// The program's own writes (SetValue, ChangeValue, WriteText, AppendText, Replace, Remove)
-// always stand.
+/// The common base of wxMaskedTextCtrl and wxNumericTextCtrl: a program makes one of those; this
+/// class's protected interface is for a control derived from it.
+///
+/// GTK's entry edits its text by itself in many ways that never pass a wx key handler: characters
+/// from input methods and from non-ASCII or dead keys, paste from the clipboard and the middle
+/// button, drops, context-menu items, key-theme bindings. This control meets every such edit in
+/// the signal that asks for it, where GTK names its intent, stops it there and hands it to the
+/// derived control as one NativeEdit, which applies what its rules allow through its own writes.
+/// Nothing is held for later and nothing is undone after the fact: a refused edit changes nothing
+/// at all, not even the selection.
+///
+/// Typing goes through an input method of the control's own, so that what it commits is decided
+/// before GTK's entry has begun to replace the selection, and its preedit is shown beside the
+/// text instead of inside it.
+///
+/// The program's own writes (SetValue, ChangeValue, WriteText, AppendText, Replace, Remove)
+/// always stand.
 class GatedTextCtrl : public wxTextCtrl
 {
 public:
@@ -73,7 +77,7 @@ public:
     virtual void Remove(long from, long to) wxOVERRIDE;
 
 protected:
-    // The context-menu commands that change the text.
+    /// The context-menu commands that change the text.
     enum class NativeCommand
     {
         Cut,
@@ -81,9 +85,9 @@ protected:
         Delete
     };
 
-    // Holds back the caret and selection notifications (and so the accessibility interface's
-    // caret events) while one edit makes several writes, so that the caret is told to move once,
-    // to where the edit leaves it.
+    /// Holds back the caret and selection notifications (and so the accessibility interface's
+    /// caret events) while one edit makes several writes, so that the caret is told to move once,
+    /// to where the edit leaves it.
     class EditScope
     {
     public:
@@ -98,47 +102,47 @@ protected:
 
     virtual void DoSetValue(const wxString& value, int flags) wxOVERRIDE;
 #ifdef __WXGTK__
-    // The toolkit's own hook for the keys its input method is given (GdkEventKey is its type).
+    /// The toolkit's own hook for the keys its input method is given (GdkEventKey is its type).
     virtual int GTKIMFilterKeypress(GdkEventKey* event) const wxOVERRIDE;
 #endif
 
-    // Whether the control decides GTK's own edits at all; when not, they go through unchanged.
+    /// Whether the control decides GTK's own edits at all; when not, they go through unchanged.
     virtual bool DecidesNativeEdits() const = 0;
-    // Applies what the control's rules allow of the edit; returns how many characters of its
-    // text were taken.
+    /// Applies what the control's rules allow of the edit; returns how many characters of its
+    /// text were taken.
     virtual size_t ApplyNativeEdit(const NativeEdit& edit) = 0;
-    // Whether the context menu offers the command: what would change nothing is not offered.
+    /// Whether the context menu offers the command: what would change nothing is not offered.
     virtual bool OffersNativeCommand(NativeCommand command) const = 0;
-    // GTK has given the entry the keyboard focus by a grab (Tab, a mnemonic, SetFocus) and
-    // selected its whole text, as GTK does on such a grab.
+    /// GTK has given the entry the keyboard focus by a grab (Tab, a mnemonic, SetFocus) and
+    /// selected its whole text, as GTK does on such a grab.
     virtual void OnNativeFocusGrab() {}
 
-    // Writes the text into the native entry where it differs from what is there, so that the
-    // accessibility interface is told of just the characters that changed, and sends the
-    // text-updated notification as SetValue does (once, also when nothing changed).
+    /// Writes the text into the native entry where it differs from what is there, so that the
+    /// accessibility interface is told of just the characters that changed, and sends the
+    /// text-updated notification as SetValue does (once, also when nothing changed).
     void ShowText(const wxString& text);
 
-    // GTK shows a block caret while typing overwrites.
+    /// GTK shows a block caret while typing overwrites.
     void ShowOverwriteCaret(bool overwrite);
     bool IsOverwriting() const;
 
-    // The modifiers that make the key being handled a shortcut for the toolkit (key-theme
-    // bindings, mnemonics, accelerators), never text to type: wxMOD_CONTROL, wxMOD_ALT, and
-    // wxMOD_META for Super, Hyper or Meta. AltGr, which chooses a character, is none of these.
+    /// The modifiers that make the key being handled a shortcut for the toolkit (key-theme
+    /// bindings, mnemonics, accelerators), never text to type: wxMOD_CONTROL, wxMOD_ALT, and
+    /// wxMOD_META for Super, Hyper or Meta. AltGr, which chooses a character, is none of these.
     static int ShortcutModifiers(const wxKeyEvent& event);
 
-    // Tells input methods what the field takes.
+    /// Tells input methods what the field takes.
     void SetInputPurposeDigits();
 
 private:
-    // The GTK side: the entry's signal handlers and what they keep, all in the source file, so
-    // that this header names no GTK type and another port is another gate, not another
-    // interface.
+    /// The GTK side: the entry's signal handlers and what they keep, all in the source file, so
+    /// that this header names no GTK type and another port is another gate, not another
+    /// interface.
     class Native;
     class OwnEdit;
 
-    // What a paste at that position replaces, as GTK decides it: the selection when the
-    // position is inside it (or -1), else nothing, just before the position.
+    /// What a paste at that position replaces, as GTK decides it: the selection when the
+    /// position is inside it (or -1), else nothing, just before the position.
     void RangeForPaste(long at, long* from, long* to) const;
     size_t Apply(const NativeEdit& edit);
     void ApplyToSelection(NativeEdit::Route route);

@@ -10,9 +10,9 @@
 
 #include <wx/xrc/xmlres.h>
 
-// <object class="wxMaskedTextCtrl">: the properties "mask", "value" (display or plain form) and
-// "placeholder" (one character), besides the usual ones of a window (position, size, style:
-// wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT, and the window styles).
+/// `<object class="wxMaskedTextCtrl">`: the properties "mask", "value" (display or plain form) and
+/// "placeholder" (one character), besides the usual ones of a window (position, size, style:
+/// wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT, and the window styles).
 class wxMaskedTextCtrlXmlHandler : public wxXmlResourceHandler
 {
 public:
@@ -24,7 +24,8 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxMaskedTextCtrlXmlHandler);
 };
 
-// <object class="wxNumericTextCtrl">: the properties "value" and "maxlength", besides a window's.
+/// `<object class="wxNumericTextCtrl">`: the properties "value" and "maxlength", besides a
+/// window's.
 class wxNumericTextCtrlXmlHandler : public wxXmlResourceHandler
 {
 public:
@@ -36,8 +37,8 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxNumericTextCtrlXmlHandler);
 };
 
-// Gives the resource (the application's by default) both handlers; call it before loading a file
-// that places either control.
+/// Gives the resource (the application's by default) both handlers; call it before loading a file
+/// that places either control.
 void AddMaskedEditXmlHandlers(wxXmlResource* resource = wxXmlResource::Get());
 
 #endif // RADIXMORPH_MASKEDITXRC_H

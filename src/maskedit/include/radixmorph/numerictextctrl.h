@@ -10,11 +10,15 @@
 
 #include "gatedtextctrl.h"
 
-// Only typing is filtered: pasted or dropped text goes in unchanged (within the length limit),
-// and so does whatever the program writes, so the owner still has to cope with any content.
+/// A single-line text control that takes decimal digits only, up to a length. Typed characters
+/// other than digits are refused; a paste or a drop keeps its digits (full-width and other
+/// scripts' digits become ASCII ones) and is refused whole where none remains or the length
+/// would be passed. What the program writes itself (SetValue, ChangeValue, WriteText) goes in
+/// unchanged, so the owner still has to cope with any content. Needs wxGTK 3.
 class wxNumericTextCtrl : public GatedTextCtrl
 {
 public:
+    /// For two-step creation: Create() makes the window.
     wxNumericTextCtrl() = default;
     wxNumericTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -27,8 +31,10 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = 0);
 
-    // The limit is the control's, not GTK's: GTK checks it with the selection still in the
-    // text, so a digit typed over a full field's selection would be refused.
+    /// The most characters the field takes (0: no limit). An edit that would pass it changes
+    /// nothing and raises wxEVT_TEXT_MAXLEN. The limit is the control's, not GTK's: GTK checks
+    /// it with the selection still in the text, so a digit typed over a full field's selection
+    /// would be refused.
     virtual void SetMaxLength(unsigned long length) wxOVERRIDE { m_maxLength = length; }
 
 private:
@@ -39,8 +45,8 @@ private:
         return true;
     }
 
-    // Replaces [from, to) by the text and puts the caret after it, when the result fits the
-    // length limit; else changes nothing and says so with the toolkit's MAXLEN event.
+    /// Replaces [from, to) by the text and puts the caret after it, when the result fits the
+    /// length limit; else changes nothing and says so with the toolkit's MAXLEN event.
     bool ReplaceWithinLimit(long from, long to, const wxString& text);
 
     void OnChar(wxKeyEvent& event);

@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-// The values are part of the mask model: the editable types form one contiguous range, so that
-// every editability test is a range test.
+/// The values are part of the mask model: the editable types form one contiguous range, so that
+/// every editability test is a range test.
 enum MaskElementType
 {
     MaskDecimalSeparator = 0,
@@ -53,11 +53,11 @@ public:
     wxMaskData() = default;
     wxMaskData(MaskElementType type, MaskDateField dateField, unsigned char ch);
 
-    // Whether a character code fits this element's type. Codes are those of the toolkit's
-    // characters; everything from 128 up is neither a digit nor a letter.
+    /// Whether a character code fits this element's type. Codes are those of the toolkit's
+    /// characters; everything from 128 up is neither a digit nor a letter.
     bool IsValidChar(int code) const;
 
-    // The form in which an accepted character is stored (hexadecimal digits in upper case).
+    /// The form in which an accepted character is stored (hexadecimal digits in upper case).
     unsigned char ApplyCase(int code) const;
 
     bool IsEditable() const { return m_type >= MaskFirstEditable && m_type <= MaskLastEditable; }
