@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -74,6 +76,28 @@ public:
     void ShowPreedit();
 
     GatedTextCtrl& ctrl;
+
+    // The members of wxGTK's implementation that the gate relies on (docs/platform.md, "The
+    // wxGTK members the gate relies on"), as they were checked: a toolkit that changes one, or
+    // a release beyond the one they were checked against, stops the build here.
+    static_assert(wxCHECK_VERSION(3, 2, 0) && !wxCHECK_VERSION(3, 3, 0),
+                  "the gate's use of wxGTK's implementation members was checked against wx 3.2; "
+                  "check each against this version (docs/platform.md) before widening the range");
+    static_assert(
+        std::is_same<decltype(std::declval<GatedTextCtrl&>().m_imKeyEvent), GdkEventKey*>::value,
+        "wxWindowGTK::m_imKeyEvent, the key the input method is looking at, changed");
+    static_assert(std::is_same<decltype(std::declval<GatedTextCtrl&>().GTKDoInsertTextFromIM(
+                                   std::declval<const char*>())),
+                               bool>::value,
+                  "wxWindowGTK::GTKDoInsertTextFromIM, which makes a commit a key's character, "
+                  "changed");
+    static_assert(std::is_same<decltype(std::declval<const GatedTextCtrl&>().GTKEntryOnKeypress(
+                                   std::declval<GtkWidget*>())),
+                               void>::value,
+                  "wxTextEntry::GTKEntryOnKeypress, which merges a key's text events, changed");
+    static_assert(std::is_constructible<EventsSuppressor, GatedTextCtrl*>::value,
+                  "wxTextEntryBase::EventsSuppressor, which holds back wxEVT_TEXT, changed");
+
     GtkIMContext* m_inputMethod = nullptr;
     // The preedit's own small window beside the caret.
     GtkWidget* m_preedit = nullptr;

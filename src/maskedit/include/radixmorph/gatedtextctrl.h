@@ -64,6 +64,10 @@ struct NativeEdit
 ///
 /// The program's own writes (SetValue, ChangeValue, WriteText, AppendText, Replace, Remove)
 /// always stand.
+///
+/// The gate relies on five members of wxGTK's implementation, checked against wx 3.2.2 and
+/// checked again at build time: GTKIMFilterKeypress, GTKEntryOnKeypress, GTKDoInsertTextFromIM,
+/// m_imKeyEvent and EventsSuppressor (docs/platform.md, "The wxGTK members the gate relies on").
 class GatedTextCtrl : public wxTextCtrl
 {
 public:
