@@ -59,6 +59,21 @@ size_t CharacterBoundary(const std::string& bytes, size_t length)
     return length;
 }
 
+// The home's lock is kept in a hidden folder of its own, so that the home shows no file of the
+// program's. It is the same folder however the program is started (whatever the environment says
+// of the XDG folders), so two starts with one home meet there. Made private to the user where it
+// is missing; a folder that is not the user's own is no place for the lock.
+wxString HomeLockFolder()
+{
+    const wxString folder = wxGetHomeDir() + "/.radixmorph";
+    if (mkdir(folder.fn_str(), 0700) != 0 && errno != EEXIST)
+        return wxString();
+    struct stat info;
+    if (stat(folder.fn_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return wxString();
+    return folder;
+}
+
 } // namespace
 
 SingleInstanceLock::~SingleInstanceLock()
@@ -110,7 +125,7 @@ bool SingleInstanceLock::Create(const wxString& name)
     // The home folder first: a start that finds it held is refused before it takes anything in
     // a runtime folder, so two starts racing with different environments can never refuse each
     // other.
-    for (const wxString& folder : {wxGetHomeDir(), RuntimeFolder()})
+    for (const wxString& folder : {HomeLockFolder(), RuntimeFolder()})
     {
         if (folder.empty())
             continue;

@@ -27,16 +27,17 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // Takes the lock of that name in the home folder, and in the user's runtime folder as well
-    // where the desktop provides one ($XDG_RUNTIME_DIR: private to the user and emptied at
-    // logout). Every start takes the home folder's lock whatever its environment says of a
-    // runtime folder, and takes it first, so two starts with one home always meet there; the
-    // runtime folder's lock still guards the starts that share it where the home folder cannot
-    // hold a lock (read-only, or a network file system without locks). Last comes a lock that needs
-    // no file at all, an abstract Unix socket named after the user id, the lock's name and the
-    // home, which every start with that home on this machine (in one network namespace) shares.
-    // Another instance runs when any of them is held by this user. Returns false when no lock
-    // can be taken anywhere; then no other instance is reported.
+    // Takes the lock of that name in the home folder (in its hidden folder .radixmorph, made
+    // where it is missing), and in the user's runtime folder as well where the desktop provides
+    // one ($XDG_RUNTIME_DIR: private to the user and emptied at logout). Every start takes the
+    // home folder's lock whatever its environment says of a runtime folder, and takes it first,
+    // so two starts with one home always meet there; the runtime folder's lock still guards the
+    // starts that share it where the home folder cannot hold a lock (read-only, or a network
+    // file system without locks). Last comes a lock that needs no file at all, an abstract Unix
+    // socket named after the user id, the lock's name and the home, which every start with that
+    // home on this machine (in one network namespace) shares. Another instance runs when any of
+    // them is held by this user. Returns false when no lock can be taken anywhere; then no other
+    // instance is reported.
     bool Create(const wxString& name);
 
     bool IsAnotherRunning() const { return m_anotherRunning; }

@@ -64,7 +64,7 @@ for arguments, status, first_out, first_err in TABLE:
     elif result.stderr:
         h.fail(f"printed on standard error: {said}")
     locks = [name for folder in (home, runtime) for name in os.listdir(folder)
-             if name.startswith("Radixmorph-")]
+             if name.startswith("Radixmorph-") or name == ".radixmorph"]
     if locks:
         h.fail(f"{arguments} made a lock file: {locks}")
 

@@ -27,8 +27,10 @@ others = tempfile.mkdtemp(prefix="radixmorph-others.")
 os.chmod(others, 0o755)
 h.at_end(lambda: shutil.rmtree(others, ignore_errors=True))
 login = pwd.getpwuid(os.getuid()).pw_name
-# Every start takes the lock in the home folder first, and in the runtime folder as well.
-lock = os.path.join(home, f"Radixmorph-{login}")
+# Every start takes the lock in the home folder first (in a hidden folder, so that the home shows
+# no file of the program's), and in the runtime folder as well.
+home_locks = os.path.join(home, ".radixmorph")
+lock = os.path.join(home_locks, f"Radixmorph-{login}")
 runtime_lock = os.path.join(runtime, f"Radixmorph-{login}")
 ERROR = "Radixmorph Error"
 
@@ -81,12 +83,21 @@ def stop_first(first):
     h.wait_for_exit(process)
 
 
+def visible(folder):
+    return sorted(name for name in os.listdir(folder) if not name.startswith("."))
+
+
 # A copy that ends by a signal leaves its lock file behind, but not its lock.
+shown_before = visible(home)
 for signal_number in (signal.SIGKILL, signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
     name = signal.Signals(signal_number).name
     process, dialog = start_first()
     if not os.path.isfile(lock):
-        h.fail("no lock file in the home folder")
+        h.fail("no lock file in the home folder's hidden folder")
+    if visible(home) != shown_before:
+        h.fail(f"the home folder shows new files: {visible(home)}")
+    if os.stat(home_locks).st_mode & 0o777 != 0o700:
+        h.fail("the hidden lock folder is open to others")
     if not os.path.isfile(runtime_lock):
         h.fail("no lock file in the runtime folder")
     expect_refused(f"a second start while the first runs (before {name})")
@@ -186,6 +197,12 @@ def directory_at(folder, path):
     return folder
 
 
+def hidden_folder_a_file(folder, _):
+    os.rmdir(os.path.join(folder, ".radixmorph"))
+    open(os.path.join(folder, ".radixmorph"), "w").close()
+    return folder
+
+
 def home_is_a_file(folder, _):
     path = os.path.join(folder, "a-file")
     open(path, "w").close()
@@ -197,11 +214,13 @@ def home_is_a_file(folder, _):
 UNUSABLE_HOMES = {"the home's lock path a symlink": symlink_at,
                   "the home's lock path a FIFO": fifo_at,
                   "the home's lock path a directory": directory_at,
+                  "the home's hidden lock folder a file": hidden_folder_a_file,
                   "HOME pointing at a file": home_is_a_file}
 for what, make in UNUSABLE_HOMES.items():
     folder = tempfile.mkdtemp(prefix="radixmorph-unusable.")
     h.at_end(lambda folder=folder: shutil.rmtree(folder, ignore_errors=True))
-    spoiled = make(folder, os.path.join(folder, f"Radixmorph-{login}"))
+    os.mkdir(os.path.join(folder, ".radixmorph"), 0o700)
+    spoiled = make(folder, os.path.join(folder, ".radixmorph", f"Radixmorph-{login}"))
     first = start_first(HOME=spoiled, XDG_RUNTIME_DIR=None)
     expect_refused(f"a second start with {what} and no runtime folder",
                    HOME=spoiled, XDG_RUNTIME_DIR=None)
@@ -232,7 +251,7 @@ for odd_login in ("l" * 250, f"ou=people/uid={login}"):
     h.wait_for_exit(ordinary)
     stop_first(first)
     print(f"runs: the ordinary login beside the login '{shown}'")
-    for folder in (home, runtime):
+    for folder in (home_locks, runtime):
         odd_files = [name for name in os.listdir(folder)
                      if name.startswith("Radixmorph-") and name != f"Radixmorph-{login}"]
         if len(odd_files) != 1:
