@@ -85,6 +85,8 @@ public:
     }
 };
 
+} // namespace
+
 class MaskDemoApp : public wxApp
 {
 public:
@@ -96,7 +98,5 @@ public:
         return true;
     }
 };
-
-} // namespace
 
 wxIMPLEMENT_APP(MaskDemoApp);
