@@ -10,11 +10,13 @@
 
 #include "gatedtextctrl.h"
 
-/// A single-line text control that takes decimal digits only, up to a length. Typed characters
-/// other than digits are refused; a paste or a drop keeps its digits (full-width and other
-/// scripts' digits become ASCII ones) and is refused whole where none remains or the length
-/// would be passed. What the program writes itself (SetValue, ChangeValue, WriteText) goes in
-/// unchanged, so the owner still has to cope with any content. Needs wxGTK 3.
+/// A single-line text control into which only decimal digits can be typed, up to a length.
+/// Typed characters other than digits are refused. A paste or a drop goes in as it came (within
+/// the length limit), but for what would make it read as another number than it shows: Unicode
+/// format characters (bidirectional marks, zero-width characters), line breaks and control
+/// characters go, and other scripts' digits (full-width, Arabic-Indic, ...) become '0' to '9'.
+/// Letters and signs stay, and so does whatever the program writes itself (SetValue,
+/// ChangeValue, WriteText): the owner still has to cope with any content. Needs wxGTK 3.
 class wxNumericTextCtrl : public GatedTextCtrl
 {
 public:
