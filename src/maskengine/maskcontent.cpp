@@ -123,7 +123,7 @@ void MaskModel::MarkChanged()
 
 bool MaskModel::IsTypeable(int code)
 {
-    return AsciiIsPrintable(code) || (code >= 128 && code <= 255);
+    return wxMaskData::IsStorable(code);
 }
 
 MaskModel::Change::Change(MaskModel& model) : m_model(model)
@@ -416,17 +416,14 @@ public:
         std::vector<size_t> nextLower(count + 1, count);
         for (size_t i = start; i < count; ++i)
         {
-            const int32_t kind = KindAt(i);
-            m_lastCased[i] =
-                kind == MaskHexDigit || kind == MaskUpperLetter || kind == MaskLowerLetter
-                    ? static_cast<long>(i)
-                    : (i > start ? m_lastCased[i - 1] : -1);
+            m_lastCased[i] = CaseAt(i) != wxMaskData::Case::None
+                                 ? static_cast<long>(i)
+                                 : (i > start ? m_lastCased[i - 1] : -1);
         }
         for (size_t i = count; i-- > start;)
         {
-            const int32_t kind = KindAt(i);
-            nextUpper[i] = kind == MaskHexDigit || kind == MaskUpperLetter ? i : nextUpper[i + 1];
-            nextLower[i] = kind == MaskLowerLetter ? i : nextLower[i + 1];
+            nextUpper[i] = CaseAt(i) == wxMaskData::Case::Upper ? i : nextUpper[i + 1];
+            nextLower[i] = CaseAt(i) == wxMaskData::Case::Lower ? i : nextLower[i + 1];
         }
         for (size_t i = start; i < count; ++i)
         {
@@ -500,6 +497,10 @@ public:
 
 private:
     int32_t KindAt(size_t index) const { return m_elements[m_editable[index]].m_type; }
+    wxMaskData::Case CaseAt(size_t index) const
+    {
+        return m_elements[m_editable[index]].StoredCase();
+    }
 
     bool TailFitsMovedBy(size_t shift) const
     {

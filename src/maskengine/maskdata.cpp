@@ -31,22 +31,36 @@ bool wxMaskData::IsValidChar(int code) const
     case MaskLowerLetter:
         return AsciiIsLetter(code);
     case MaskAnyChar:
-        return (code >= 32 && code <= 126) || (code >= 128 && code <= 255);
+        return IsStorable(code);
     default:
         return false;
     }
 }
 
-unsigned char wxMaskData::ApplyCase(int code) const
+wxMaskData::Case wxMaskData::StoredCase() const
 {
     switch (m_type)
     {
     case MaskHexDigit:
     case MaskUpperLetter:
-        return static_cast<unsigned char>(AsciiToUpper(code));
+        return Case::Upper;
     case MaskLowerLetter:
-        return static_cast<unsigned char>(AsciiToLower(code));
+        return Case::Lower;
     default:
-        return static_cast<unsigned char>(code);
+        return Case::None;
     }
+}
+
+unsigned char wxMaskData::ApplyCase(int code) const
+{
+    switch (StoredCase())
+    {
+    case Case::Upper:
+        return static_cast<unsigned char>(AsciiToUpper(code));
+    case Case::Lower:
+        return static_cast<unsigned char>(AsciiToLower(code));
+    case Case::None:
+        break;
+    }
+    return static_cast<unsigned char>(code);
 }

@@ -53,11 +53,28 @@ public:
     wxMaskData() = default;
     wxMaskData(MaskElementType type, MaskDateField dateField, unsigned char ch);
 
+    /// The characters an element can hold at all, and so the ones that can be typed into a
+    /// mask: printable ASCII and the rest of Latin-1 (from 128 to 255).
+    static bool IsStorable(int code)
+    {
+        return (code >= 32 && code <= 126) || (code >= 128 && code <= 255);
+    }
+
     /// Whether a character code fits this element's type. Codes are those of the toolkit's
     /// characters; everything from 128 up is neither a digit nor a letter.
     bool IsValidChar(int code) const;
 
-    /// The form in which an accepted character is stored (hexadecimal digits in upper case).
+    /// The case this element stores letters in: upper for hexadecimal digits and '>', lower for
+    /// '<', none for the rest.
+    enum class Case
+    {
+        None,
+        Upper,
+        Lower
+    };
+    Case StoredCase() const;
+
+    /// The form in which an accepted character is stored, in the element's case.
     unsigned char ApplyCase(int code) const;
 
     bool IsEditable() const { return m_type >= MaskFirstEditable && m_type <= MaskLastEditable; }
