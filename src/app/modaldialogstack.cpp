@@ -7,12 +7,11 @@
 
 #include "modaldialogstack.h"
 
+#include "desktop.h"
+
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
-
-#include <gtk/gtk.h>
 
 #include <algorithm>
 
@@ -58,10 +57,7 @@ void ModalDialogStack::EndInnermost()
     if (m_open.empty())
         return;
     wxDialog* innermost = m_open.back();
-    // GTK's message box runs a loop of its own (gtk_dialog_run), which only a response ends.
-    if (dynamic_cast<wxMessageDialog*>(innermost))
-        gtk_dialog_response(GTK_DIALOG(innermost->GetHandle()), GTK_RESPONSE_DELETE_EVENT);
-    else if (innermost->IsModal())
+    if (!EndMessageBoxLoop(innermost) && innermost->IsModal())
         innermost->EndModal(wxID_CANCEL);
 }
 

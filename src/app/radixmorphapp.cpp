@@ -8,6 +8,7 @@
 #include "radixmorphapp.h"
 
 #include "commandline.h"
+#include "desktop.h"
 #include "modaldialogstack.h"
 #include "radixmorphdialog.h"
 #include "translations.h"
@@ -18,9 +19,6 @@
 #include <wx/stdpaths.h>
 #include <wx/uilocale.h>
 #include <wx/utils.h>
-
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdio>
@@ -35,25 +33,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-
-// How many arguments GTK 3's own option at this argument takes (it, and its value if the value
-// is the next argument), or 0 when it is none of GTK's.
-int GtkOptionLength(const wxString& argument)
-{
-    static const char* const withValue[] = {"--display",    "--class",       "--name",
-                                            "--gtk-module", "--gtk-debug",   "--gtk-no-debug",
-                                            "--gdk-debug",  "--gdk-no-debug"};
-    if (argument == "--g-fatal-warnings")
-        return 1;
-    for (const char* option : withValue)
-    {
-        if (argument == option)
-            return 2;
-        if (argument.StartsWith(wxString(option) + "="))
-            return 1;
-    }
-    return 0;
-}
 
 // In the terminal's encoding; what it cannot show (an argument in another encoding, say) is
 // written as UTF-8 rather than dropped.
@@ -84,7 +63,7 @@ bool CRadixmorphApp::Initialize(int& argc, wxChar** argv)
     for (int i = 1; i < argc; ++i)
     {
         const wxString argument(argv[i]);
-        const int taken = GtkOptionLength(argument);
+        const int taken = DesktopOptionLength(argument);
         if (taken > 0)
             i += taken - 1;
         else
@@ -107,8 +86,7 @@ bool CRadixmorphApp::Initialize(int& argc, wxChar** argv)
 
 wxLayoutDirection CRadixmorphApp::GetLayoutDirection() const
 {
-    return gtk_widget_get_default_direction() == GTK_TEXT_DIR_RTL ? wxLayout_RightToLeft
-                                                                  : wxLayout_LeftToRight;
+    return DesktopLayoutDirection();
 }
 
 bool CRadixmorphApp::OnInit()
@@ -138,8 +116,7 @@ bool CRadixmorphApp::OnInit()
     // GDK ends the process with status 1 when the X server goes away, which a log-out may do
     // before it sends the signal: the same way out, so the same status. Nothing is left to tidy
     // (the kernel drops the locks), and Xlib allows the handler no return.
-    if (GDK_IS_X11_DISPLAY(gdk_display_get_default()))
-        XSetIOErrorHandler([](Display*) -> int { _exit(0); });
+    EndCleanlyWhenTheDisplayGoes();
 
     wxInitAllImageHandlers();
     m_dialog = new CRadixmorphDialog(nullptr, wxID_ANY, "Radixmorph");

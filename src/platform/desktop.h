@@ -1,0 +1,33 @@
+///////////////////////////////////////////////////////////////////////////////
+// Name:        desktop.h
+// Purpose:     What the program asks of GTK and X where the toolkit has no word for it.
+// Copyright:   (c) 2026 Kestrovane
+// Licence:     MIT (SPDX-License-Identifier: MIT)
+///////////////////////////////////////////////////////////////////////////////
+
+#ifndef RADIXMORPH_DESKTOP_H
+#define RADIXMORPH_DESKTOP_H
+
+#include <wx/intl.h>
+
+class wxDialog;
+class wxString;
+
+// How many arguments GTK 3's own option at this argument takes (it, and its value if the value
+// is the next argument), or 0 when it is none of GTK's. They are left for gtk_init, which the
+// toolkit calls after the program has read its own.
+int DesktopOptionLength(const wxString& argument);
+
+// The direction GTK lays windows out in, which follows the language GTK speaks; the toolkit
+// would take it from the locale instead.
+wxLayoutDirection DesktopLayoutDirection();
+
+// GDK ends the process with status 1 when the X server goes away; from now on it ends with
+// status 0 instead, at once (Xlib allows the handler no return).
+void EndCleanlyWhenTheDisplayGoes();
+
+// Ends the modal loop of a toolkit's message box: GTK runs it in a loop of its own
+// (gtk_dialog_run), which only a response ends. Returns false for any other dialog.
+bool EndMessageBoxLoop(wxDialog* dialog);
+
+#endif // RADIXMORPH_DESKTOP_H
