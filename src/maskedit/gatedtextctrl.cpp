@@ -387,14 +387,16 @@ void GatedTextCtrl::ShowText(const wxString& text)
     SendTextUpdatedEvent();
 }
 
-void GatedTextCtrl::ShowOverwriteCaret(bool overwrite)
+void GatedTextCtrl::SetOverwriting(bool overwrite)
 {
-    gtk_entry_set_overwrite_mode(GTK_ENTRY(m_native->Entry()), overwrite);
+    if (GtkWidget* entry = m_native->Entry())
+        gtk_entry_set_overwrite_mode(GTK_ENTRY(entry), overwrite);
 }
 
 bool GatedTextCtrl::IsOverwriting() const
 {
-    return gtk_entry_get_overwrite_mode(GTK_ENTRY(m_native->Entry()));
+    GtkWidget* entry = m_native->Entry();
+    return entry && gtk_entry_get_overwrite_mode(GTK_ENTRY(entry));
 }
 
 int GatedTextCtrl::ShortcutModifiers(const wxKeyEvent& event)

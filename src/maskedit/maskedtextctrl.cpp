@@ -53,7 +53,6 @@ int MainBlockKey(int keyCode)
 
 void wxMaskedTextCtrl::Init()
 {
-    m_insertMode = true;
     m_readOnly = false;
     m_model.SetListener(this);
 }
@@ -219,8 +218,7 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
         DeleteBackward(from, to);
         return;
     case WXK_INSERT:
-        m_insertMode = !m_insertMode;
-        ShowOverwriteCaret(!m_insertMode);
+        SetOverwriting(!IsOverwriting());
         return;
     case WXK_HOME:
     case WXK_LEFT:
@@ -266,7 +264,7 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
         return false;
     }
     // A character that does not fit changes nothing, a selection over it included.
-    if (!m_model.AcceptsTyping(from, to, code, m_insertMode))
+    if (!m_model.AcceptsTyping(from, to, code, IsInsertMode()))
         return false;
     long typedAt;
     if (from != to)
@@ -276,7 +274,8 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
     }
     else
     {
-        typedAt = m_insertMode ? m_model.InsertCharAt(from, code) : m_model.SetCharAt(from, code);
+        typedAt =
+            IsOverwriting() ? m_model.SetCharAt(from, code) : m_model.InsertCharAt(from, code);
     }
     UpdateDisplay(typedAt + 1);
     return true;
@@ -285,7 +284,7 @@ bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
 size_t wxMaskedTextCtrl::TypeText(long from, long to, const wxString& text)
 {
     // What the model lays anew is written as it tells; the caret follows.
-    const MaskModel::TypingOutcome typed = m_model.TypeText(from, to, text, m_insertMode);
+    const MaskModel::TypingOutcome typed = m_model.TypeText(from, to, text, IsInsertMode());
     long shownFrom, shownTo;
     GetSelection(&shownFrom, &shownTo);
     if (shownFrom != typed.from || shownTo != typed.to)
@@ -349,7 +348,7 @@ size_t wxMaskedTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
     case NativeEdit::Route::Moved:
     {
         const MaskModel::TypingOutcome moved =
-            m_model.MoveText(edit.from, edit.to, edit.at, edit.text, m_insertMode);
+            m_model.MoveText(edit.from, edit.to, edit.at, edit.text, IsInsertMode());
         if (moved.taken == 0)
         {
             Bell();

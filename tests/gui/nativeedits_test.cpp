@@ -706,6 +706,24 @@ TEST_F(NativeEditsTest, TheDigitsOnlyFieldOverwritesOnceToldTo)
     EXPECT_EQ(StateOf(frame->dec), (FieldState{"1923", 2, 2}));
 }
 
+// The entry's overwrite mode is the masked field's one record of it: a key theme's
+// toggle-overwrite switches typing as the Insert key does, and the Insert key switches it back.
+TEST_F(NativeEditsTest, TheMaskedFieldOverwritesAsItsCaretShows)
+{
+    Start(frame->hex, "12345678", 1, 1);
+    g_signal_emit_by_name(frame->hex->GetHandle(), "toggle-overwrite");
+    ASSERT_TRUE(gtk_entry_get_overwrite_mode(EntryOf(frame->hex)));
+    EXPECT_FALSE(frame->hex->IsInsertMode());
+    Type("9");
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"19  34  56  78", 4, 4}));
+    Keys({"Insert"});
+    EXPECT_FALSE(gtk_entry_get_overwrite_mode(EntryOf(frame->hex)));
+    EXPECT_TRUE(frame->hex->IsInsertMode());
+    Start(frame->hex, "12345678", 1, 1);
+    Type("9");
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"19  23  45  67", 4, 4}));
+}
+
 TEST_F(NativeEditsTest, KeyThemeBindingsGoThroughTheMask)
 {
     GtkSettings* settings = gtk_settings_get_default();

@@ -126,8 +126,10 @@ protected:
     /// text-updated notification as SetValue does (once, also when nothing changed).
     void ShowText(const wxString& text);
 
-    /// GTK shows a block caret while typing overwrites.
-    void ShowOverwriteCaret(bool overwrite);
+    /// Whether typing overwrites instead of inserting. The entry's own overwrite mode is the
+    /// one record of it, so that GTK's block caret and the control's typing never disagree,
+    /// whatever switched it (the control's Insert key, a key theme's toggle-overwrite).
+    void SetOverwriting(bool overwrite);
     bool IsOverwriting() const;
 
     /// The modifiers that make the key being handled a shortcut for the toolkit (key-theme

@@ -91,7 +91,7 @@ public:
     /// Whether every position that takes input is empty.
     bool IsMaskEmpty() const;
     /// Whether typing inserts (the default) or overwrites; the Insert key switches.
-    bool IsInsertMode() const { return m_insertMode; }
+    bool IsInsertMode() const { return !IsOverwriting(); }
     ///@}
 
     /// Removes only the selection, as the Delete key does; SetMaskedValue("") empties the field.
@@ -134,7 +134,6 @@ private:
     void OnLeftDown(wxMouseEvent& event);
 
     MaskModel m_model;
-    bool m_insertMode;
     /// The program made the control read-only: GTK's entry must still be editable for typed
     /// characters to arrive at all, so the state is kept here and refuses GTK's own edits.
     bool m_readOnly;
