@@ -242,16 +242,26 @@ void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
     }
 }
 
+// Only what changed is written, so that a bit click, which changes one byte, writes one label
+// and no box, and a typed digit only the boxes it changes.
 void CRadixmorphDialog::UpdateBinaryLabels()
 {
     for (unsigned byte = 0; byte < ByteCount; ++byte)
-        m_byteLabels[byte]->SetLabel(FormatByteBits(m_value, byte));
+    {
+        const wxString bits = FormatByteBits(m_value, byte);
+        if (m_byteLabels[byte]->GetLabel() != bits)
+            m_byteLabels[byte]->SetLabel(bits);
+    }
 }
 
 void CRadixmorphDialog::UpdateBitBoxes()
 {
     for (unsigned bit = 0; bit < BitCount; ++bit)
-        m_bitBoxes[bit]->SetValue((m_value >> bit) & 1u);
+    {
+        const bool set = (m_value >> bit) & 1u;
+        if (m_bitBoxes[bit]->GetValue() != set)
+            m_bitBoxes[bit]->SetValue(set);
+    }
     UpdateBinaryLabels();
 }
 

@@ -199,11 +199,17 @@ void LoadTranslations(const wxString& executablePath)
     if (!choice.gettextLanguages.empty())
         setenv("LANGUAGE", choice.gettextLanguages.c_str(), 1);
     if (choice.language.empty())
-        translations->SetLanguage(wxLANGUAGE_ENGLISH_US);
-    else
-        translations->SetLanguage(choice.language);
+    {
+        // The sources and the toolkit speak English themselves: there is nothing to load. The
+        // language is named as text, which the toolkit takes as it is; named by its number, it
+        // would build its whole table of languages (most of this function's cost) to find the
+        // name.
+        translations->SetLanguage(wxString("en_US"));
+        return;
+    }
+    translations->SetLanguage(choice.language);
     // The toolkit's own texts: the message boxes' buttons, the error box's caption.
     translations->AddStdCatalog();
-    // The sources are written in English, so an English locale needs no catalogue.
+    // The sources are written in English: the catalogue of the language chosen, over them.
     translations->AddCatalog(CatalogueDomain, wxLANGUAGE_ENGLISH_US);
 }
