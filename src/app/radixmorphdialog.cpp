@@ -8,6 +8,7 @@
 #include "radixmorphdialog.h"
 
 #include "about.h"
+#include "bitgrid.h"
 #include "radixmorph/maskedtextctrl.h"
 #include "numberforms.h"
 #include "radixmorph/numerictextctrl.h"
@@ -16,12 +17,8 @@
 #include "messageboxicon.h"
 #include "standalone.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <wx/accel.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -75,7 +72,6 @@ namespace
 
 const wxSize HexFieldSize(90, -1);
 const wxSize DecimalFieldSize(80, -1);
-const wxSize ByteLabelSize(55, 16);
 const unsigned DecimalFieldLength = 10;
 // Marked here and looked up when shown, so that the catalogue loaded then decides its language.
 // TRANSLATORS: the text of the Help box, which the converter's Help button opens. Break the
@@ -91,25 +87,6 @@ void FitTextField(wxTextCtrl* field, const wxSize& requested, const wxString& pa
                   const wxString& digits)
 {
     GrowToFit(field, requested, FieldSizeForText(field, WidestTextWidth(field, pattern, digits)));
-}
-
-void FitByteLabel(wxStaticText* label)
-{
-    // What the label adds around its text: its border, the theme's padding.
-    const wxSize padding = label->GetBestSize() - label->GetTextExtent(label->GetLabel());
-    const int width = WidestTextWidth(label, FormatByteBits(0, 0), "01") + std::max(padding.x, 0);
-    const int height = label->GetTextExtent("01").y + std::max(padding.y, 0);
-    GrowToFit(label, ByteLabelSize, wxSize(width, height));
-}
-
-unsigned BitOfBoxId(int id)
-{
-    for (unsigned bit = 0; bit < BitCount; ++bit)
-    {
-        if (BitBoxIds[bit] == id)
-            return bit;
-    }
-    return BitCount;
 }
 
 } // namespace
@@ -168,7 +145,7 @@ void CRadixmorphDialog::CreateControls()
     // TRANSLATORS: the caption above the converter's 32 bit boxes.
     captionRow->Add(new StandaloneText(this, wxID_STATIC, _("Binary Number:")), 0, wxALL, 5);
     for (int byte = 3; byte >= 0; --byte)
-        AddBitRow(right, static_cast<unsigned>(byte));
+        m_bitGrid.AddRow(this, right, static_cast<unsigned>(byte));
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALL, 5);
@@ -209,60 +186,14 @@ void CRadixmorphDialog::CreateControls()
     m_hexCtrl->SetFocus();
 }
 
-void CRadixmorphDialog::AddBitRow(wxSizer* column, unsigned byte)
-{
-    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
-    // Most significant first, and the row's byte beside it, as the number is written.
-    std::vector<wxWindow*> places;
-    for (int bit = static_cast<int>(byte) * 8 + 7; bit >= static_cast<int>(byte) * 8; --bit)
-    {
-        wxCheckBox* box = new wxCheckBox(this, BitBoxIds[bit], wxString::Format("%02d", bit));
-        box->SetValue(false);
-        m_bitBoxes[bit] = box;
-        places.push_back(box);
-    }
-    // It shows the row's byte; it is not the name of any box.
-    wxStaticText* label =
-        new StandaloneText(this, ByteLabelIds[byte], FormatByteBits(0, byte), wxDefaultPosition,
-                           ByteLabelSize, wxST_NO_AUTORESIZE | wxALIGN_CENTRE | wxBORDER_STATIC);
-    FitByteLabel(label);
-    m_byteLabels[byte] = label;
-    places.push_back(label);
-    // A number reads left to right in every language, while GTK mirrors the whole dialog in a
-    // right-to-left one: there the row is laid out the other way round, so that the mirror
-    // shows it as written. Each box keeps its own check mark left of its number too.
-    const bool mirrored = GetLayoutDirection() == wxLayout_RightToLeft;
-    if (mirrored)
-        std::reverse(places.begin(), places.end());
-    for (wxWindow* place : places)
-    {
-        place->SetLayoutDirection(wxLayout_LeftToRight);
-        row->Add(place, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    }
-}
-
-// Only what changed is written, so that a bit click, which changes one byte, writes one label
-// and no box, and a typed digit only the boxes it changes.
 void CRadixmorphDialog::UpdateBinaryLabels()
 {
-    for (unsigned byte = 0; byte < ByteCount; ++byte)
-    {
-        const wxString bits = FormatByteBits(m_value, byte);
-        if (m_byteLabels[byte]->GetLabel() != bits)
-            m_byteLabels[byte]->SetLabel(bits);
-    }
+    m_bitGrid.ShowLabels(m_value);
 }
 
 void CRadixmorphDialog::UpdateBitBoxes()
 {
-    for (unsigned bit = 0; bit < BitCount; ++bit)
-    {
-        const bool set = (m_value >> bit) & 1u;
-        if (m_bitBoxes[bit]->GetValue() != set)
-            m_bitBoxes[bit]->SetValue(set);
-    }
-    UpdateBinaryLabels();
+    m_bitGrid.ShowBoxesAndLabels(m_value);
 }
 
 void CRadixmorphDialog::SetBit(unsigned bit, bool state)
@@ -328,9 +259,9 @@ void CRadixmorphDialog::OnDecimalTextUpdated(wxCommandEvent& event)
 
 void CRadixmorphDialog::OnBitClick(wxCommandEvent& event)
 {
-    const unsigned bit = BitOfBoxId(event.GetId());
+    const unsigned bit = BitGrid::BitOfBoxId(event.GetId());
     if (bit < BitCount)
-        SetBit(bit, m_bitBoxes[bit]->GetValue());
+        SetBit(bit, m_bitGrid.IsChecked(bit));
     event.Skip();
 }
 

@@ -8,14 +8,13 @@
 #ifndef RADIXMORPH_RADIXMORPHDIALOG_H
 #define RADIXMORPH_RADIXMORPHDIALOG_H
 
+#include "bitgrid.h"
 #include "numberforms.h"
 
 #include <wx/dialog.h>
 
 #include <cstdint>
 
-class wxCheckBox;
-class wxStaticText;
 class wxMaskedTextCtrl;
 class wxNumericTextCtrl;
 
@@ -80,7 +79,6 @@ private:
         Bits
     };
 
-    void AddBitRow(wxSizer* column, unsigned byte);
     bool TakeNumber(uint32_t number);
     // The one writer of the forms: shows m_value in every form but the one it came from, and
     // in the byte labels, which no edit comes from.
@@ -88,8 +86,7 @@ private:
 
     wxMaskedTextCtrl* m_hexCtrl = nullptr;
     wxNumericTextCtrl* m_decCtrl = nullptr;
-    wxStaticText* m_byteLabels[ByteCount] = {};
-    wxCheckBox* m_bitBoxes[BitCount] = {};
+    BitGrid m_bitGrid;
     uint32_t m_value = 0;
     // False while the constructor builds the controls: the hexadecimal field notifies as it is
     // made and given its placeholder, before the other forms exist.
