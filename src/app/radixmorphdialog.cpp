@@ -9,6 +9,7 @@
 
 #include "about.h"
 #include "bitgrid.h"
+#include "desktop.h"
 #include "radixmorph/maskedtextctrl.h"
 #include "numberforms.h"
 #include "radixmorph/numerictextctrl.h"
@@ -165,6 +166,23 @@ void CRadixmorphDialog::CreateControls()
     wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, ID_HELP),
                                  wxAcceleratorEntry(wxACCEL_CTRL, 'Q', ID_EXIT)};
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+    // The toolkit matches Ctrl+Q by what the key gives in the active keyboard group; in a
+    // group without Latin letters (Russian, Greek) it would never match. GTK's own accelerators
+    // take the key the same in every group, and so does this one.
+    Bind(wxEVT_CHAR_HOOK,
+         [this](wxKeyEvent& key)
+         {
+             const int code = key.GetKeyCode();
+             if (key.GetModifiers() == wxMOD_CONTROL && !(code >= 'A' && code <= 'Z') &&
+                 LatinLetterOfCurrentKey() == 'Q')
+             {
+                 wxCommandEvent command(wxEVT_MENU, ID_EXIT);
+                 command.SetEventObject(this);
+                 ProcessWindowEvent(command);
+                 return;
+             }
+             key.Skip();
+         });
     for (int id : {ID_HELP, ID_EXIT})
     {
         Bind(

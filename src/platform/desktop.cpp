@@ -45,6 +45,37 @@ void EndCleanlyWhenTheDisplayGoes()
         XSetIOErrorHandler([](Display*) -> int { _exit(0); });
 }
 
+int LatinLetterOfCurrentKey()
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event)
+        return 0;
+    int letter = 0;
+    GdkKeymapKey* keys = nullptr;
+    guint* keyvals = nullptr;
+    gint count = 0;
+    if (event->type == GDK_KEY_PRESS &&
+        gdk_keymap_get_entries_for_keycode(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                           event->key.hardware_keycode, &keys, &keyvals, &count))
+    {
+        int group = G_MAXINT;
+        for (gint i = 0; i < count; ++i)
+        {
+            const guint keyval = gdk_keyval_to_upper(keyvals[i]);
+            if (keys[i].level == 0 && keys[i].group < group && keyval >= GDK_KEY_A &&
+                keyval <= GDK_KEY_Z)
+            {
+                letter = 'A' + static_cast<int>(keyval - GDK_KEY_A);
+                group = keys[i].group;
+            }
+        }
+        g_free(keys);
+        g_free(keyvals);
+    }
+    gdk_event_free(event);
+    return letter;
+}
+
 bool EndMessageBoxLoop(wxDialog* dialog)
 {
     if (!dynamic_cast<wxMessageDialog*>(dialog))

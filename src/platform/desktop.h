@@ -26,6 +26,12 @@ wxLayoutDirection DesktopLayoutDirection();
 // status 0 instead, at once (Xlib allows the handler no return).
 void EndCleanlyWhenTheDisplayGoes();
 
+// The letter ('A' to 'Z') that the key being handled gives in the first of the keyboard's
+// layout groups that has one, or 0: a shortcut such as Ctrl+Q is the same physical key in every
+// group, as GTK's own accelerators take it, while the toolkit's accelerators match only what the
+// key gives in the active group (a Cyrillic letter, with a Russian group active).
+int LatinLetterOfCurrentKey();
+
 // Ends the modal loop of a toolkit's message box: GTK runs it in a loop of its own
 // (gtk_dialog_run), which only a response ends. Returns false for any other dialog.
 bool EndMessageBoxLoop(wxDialog* dialog);

@@ -65,6 +65,17 @@ h.key("ctrl+q")
 if h.wait_for_exit(process) != 0:
     h.fail(f"Ctrl+Q ended the program with status {process.returncode}")
 
+# Ctrl+Q is the same key in every keyboard group, as a GTK accelerator is: with a Russian group
+# locked, where the key types a Cyrillic letter, it still ends the program.
+h.set_keyboard_layout("us,ru")
+process, dialog = h.start_converter(program)
+h.lock_keyboard_group(1)
+h.key("ctrl+q")
+if h.wait_for_exit(process) != 0:
+    h.fail(f"Ctrl+Q in the Russian group ended the program with status {process.returncode}")
+h.lock_keyboard_group(0)
+h.set_keyboard_layout("us")
+
 process, dialog = h.start_converter(program)
 h.close_and_expect_status(process, dialog, 0, "the close box")
 print("commands through real X input: ok")

@@ -281,6 +281,28 @@ def set_keyboard_layout(layout):
     _display = None
 
 
+def lock_keyboard_group(group):
+    """Locks the display's keyboard to one of its layout groups (0 is the first), as a layout
+    switch on the desktop does, until the test ends."""
+    import ctypes
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        fail("could not open the display to lock a keyboard group")
+    use_core_keyboard = 0x100
+    if not xlib.XkbLockGroup(display, use_core_keyboard, group):
+        fail(f"could not lock the keyboard group {group}")
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
+    if group != 0:
+        at_end(lambda: lock_keyboard_group(0))
+
+
 def _code_and_shift(keysym):
     for code, index in x().keysym_to_keycodes(keysym):
         if index in (0, 1):
