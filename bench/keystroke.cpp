@@ -6,6 +6,7 @@
 // transition is over (a newly checked box fades its check mark in over 400 ms). Reported in wall
 // time to that last frame, in this process's CPU time until then, and in frames, for keys that
 // check one box and for keys that change many; the first frame's figures too, labelled as such.
+// A click that unchecks a box is timed the same way, to its quiet window.
 // Against a floor in the same run, alternating: a dialog with the same kinds of controls (two
 // text fields, 32 check boxes, 4 labels, 3 buttons) where the same key lands in a plain field and
 // plain wx calls make the same visible change, no masks.
@@ -156,6 +157,34 @@ Sample TypeAndWaitForQuiet(Display* display, KeyCode key, const Frames& frames)
     return sample;
 }
 
+// Clicks the middle of the window through the X server, and follows the window's frames until it
+// is quiet again.
+Sample ClickAndWaitForQuiet(Display* display, wxWindow* target, const Frames& frames)
+{
+    const wxRect rect = target->GetScreenRect();
+    XTestFakeMotionEvent(display, -1, rect.x + rect.width / 4, rect.y + rect.height / 2, 0);
+    XSync(display, False);
+    Dispatch();
+    const long before = frames.count;
+    const double cpu = CpuMilliseconds();
+    const auto start = Clock::now();
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+    while (frames.count == before)
+    {
+        wxEventLoopBase::GetActive()->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+    }
+    WaitForQuiet(frames);
+    Sample sample;
+    sample.firstWallMs = sample.firstCpuMs = 0;
+    sample.wallMs = std::chrono::duration<double, std::milli>(frames.lastWall - start).count();
+    sample.cpuMs = frames.lastCpu - cpu;
+    sample.frames = frames.count - before;
+    return sample;
+}
+
 // The floor: the converter's kinds of controls, made to show a typed digit's number with plain
 // calls and no masks.
 class FloorDialog : public wxDialog
@@ -195,6 +224,20 @@ public:
         top->Add(buttons);
         SetSizerAndFit(top);
         hex->Bind(wxEVT_TEXT, &FloorDialog::OnHex, this);
+        for (wxCheckBox* box : boxes)
+            box->Bind(wxEVT_CHECKBOX, &FloorDialog::OnBox, this);
+    }
+
+    // A clicked box: the number from the boxes, shown in the fields and the labels.
+    void OnBox(wxCommandEvent&)
+    {
+        uint32_t value = 0;
+        for (unsigned bit = 0; bit < 32; ++bit)
+            value |= static_cast<uint32_t>(boxes[bit]->GetValue()) << bit;
+        hex->ChangeValue(FormatHexNumber(value));
+        dec->ChangeValue(FormatDecimalNumber(value));
+        for (unsigned byte = 0; byte < 4; ++byte)
+            labels[byte]->SetLabel(FormatByteBits(value, byte));
     }
 
     void OnHex(wxCommandEvent&)
@@ -369,6 +412,44 @@ void Keys(Display* display)
                     "ms wall, %.1f ms CPU; ratio %.2f CPU\n",
                     Median(firstWall[0]), Median(firstCpu[0]), Median(firstWall[1]),
                     Median(firstCpu[1]), Median(firstCpu[0]) / Median(firstCpu[1]));
+    }
+
+    // A click that unchecks a box: bit 0 of 0x00000001, in each dialog, and back.
+    {
+        wxWindow* converterBox = dialogs.converter->FindWindow(BitBoxIds[0]);
+        std::vector<double> wall[2], cpu[2], frames[2];
+        for (int i = 0; i < samples; ++i)
+        {
+            for (int which = 0; which < 2; ++which)
+            {
+                if (which == 0)
+                {
+                    dialogs.PrepareConverter(keyKinds[0]);
+                    dialogs.hex->SetMaskedValue("00000001");
+                    WaitForQuiet(*dialogs.converterFrames);
+                }
+                else
+                {
+                    dialogs.PrepareFloor(keyKinds[0]);
+                    dialogs.floor->boxes[0]->SetValue(true);
+                    wxCommandEvent checked(wxEVT_CHECKBOX);
+                    dialogs.floor->OnBox(checked);
+                    WaitForQuiet(*dialogs.floorFrames);
+                }
+                const Sample s = ClickAndWaitForQuiet(
+                    display, which == 0 ? converterBox : dialogs.floor->boxes[0],
+                    which == 0 ? *dialogs.converterFrames : *dialogs.floorFrames);
+                wall[which].push_back(s.wallMs);
+                cpu[which].push_back(s.cpuMs);
+                frames[which].push_back(s.frames);
+            }
+        }
+        std::printf("a click that unchecks a box, median of %d real clicks each (XTEST):\n",
+                    samples);
+        std::printf("  to the quiet window: radixmorph %.1f ms wall, %.1f ms CPU, %.0f frames; "
+                    "floor %.1f ms wall, %.1f ms CPU, %.0f frames; ratio %.2f CPU\n",
+                    Median(wall[0]), Median(cpu[0]), Median(frames[0]), Median(wall[1]),
+                    Median(cpu[1]), Median(frames[1]), Median(cpu[0]) / Median(cpu[1]));
     }
 
     // The handler alone.

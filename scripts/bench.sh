@@ -8,8 +8,8 @@
 #   - the instructions each executes from its start to its idle window (callgrind: the same
 #     count however busy the machine is);
 #   - one real key through the X server until the window is quiet again, every transition over,
-#     for keys that check one box and keys that change many, against the same controls changed
-#     by plain wx calls; the first key of a fresh process on its own; the key's handler alone;
+#     for keys that check one box and keys that change many, and for a click that unchecks a
+#     box, against the same controls changed by plain wx calls; the first key of a fresh process on its own; the key's handler alone;
 #   - a paste of 1,000 and 10,000 characters through the real control and GTK's clipboard;
 #   - how the mask engine's work grows with the mask, window-free, at 10 to 10,000 elements.
 #   ./scripts/bench.sh [RUNS]      (RUNS start-ups of each program, 11 by default)
