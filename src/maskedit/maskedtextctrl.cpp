@@ -254,37 +254,23 @@ void wxMaskedTextCtrl::DeleteBackward(long from, long to)
         UpdateDisplay(caret);
 }
 
-bool wxMaskedTextCtrl::TypeChar(long from, long to, int code)
+void wxMaskedTextCtrl::TypeKey(long from, long to, int code)
 {
-    // On a fixed position, or over fixed positions only, the caret moves on to the next editable
-    // one.
-    if (from == to ? !m_model.IsEditablePosition(from) : !m_model.HasEditableIn(from, to))
-    {
-        MoveCaret(from);
-        return false;
-    }
-    // A character that does not fit changes nothing, a selection over it included.
-    if (!m_model.AcceptsTyping(from, to, code, IsInsertMode()))
-        return false;
-    long typedAt;
-    if (from != to)
-    {
-        m_model.DeleteRange(from, to);
-        typedAt = m_model.InsertCharAt(from, code);
-    }
-    else
-    {
-        typedAt =
-            IsOverwriting() ? m_model.SetCharAt(from, code) : m_model.InsertCharAt(from, code);
-    }
-    UpdateDisplay(typedAt + 1);
-    return true;
+    const MaskModel::TypingOutcome typed = m_model.TypeKey(from, to, code, IsInsertMode());
+    // A key that was taken ends with the text written again with its caret.
+    if (typed.taken > 0)
+        UpdateDisplay(typed.from);
+    ShowTyping(typed);
 }
 
 size_t wxMaskedTextCtrl::TypeText(long from, long to, const wxString& text)
 {
     // What the model lays anew is written as it tells; the caret follows.
-    const MaskModel::TypingOutcome typed = m_model.TypeText(from, to, text, IsInsertMode());
+    return ShowTyping(m_model.TypeText(from, to, text, IsInsertMode()));
+}
+
+size_t wxMaskedTextCtrl::ShowTyping(const MaskModel::TypingOutcome& typed)
+{
     long shownFrom, shownTo;
     GetSelection(&shownFrom, &shownTo);
     if (shownFrom != typed.from || shownTo != typed.to)
@@ -312,8 +298,7 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
     if (code != WXK_NONE && code >= ' ' && code != WXK_DELETE)
     {
         const EditScope scope(*this);
-        if (!MaskModel::IsTypeable(code) || !TypeChar(from, to, code))
-            Bell();
+        TypeKey(from, to, code);
         return;
     }
     if (event.GetKeyCode() == WXK_BACK)

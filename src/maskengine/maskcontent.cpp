@@ -20,6 +20,13 @@ wxUniChar ElementChar(const wxMaskData& element)
     return wxUniChar(static_cast<unsigned>(element.m_char));
 }
 
+// Whether typing ch onto an editable element is taken: a character of its kind, or the
+// placeholder, which empties it.
+bool Takes(const wxMaskData& element, int ch, int placeholder)
+{
+    return ch == placeholder || element.IsValidChar(ch);
+}
+
 } // namespace
 
 wxString MaskModel::GetDisplayText() const
@@ -257,14 +264,9 @@ long MaskModel::SetCharAt(long pos, int ch)
     wxMaskData& element = m_elements[pos];
     if (!element.IsEditable())
         return pos;
-    if (ch == m_placeholder)
-    {
-        element.m_char = m_placeholder;
-        return pos;
-    }
-    if (!element.IsValidChar(ch))
+    if (!Takes(element, ch, m_placeholder))
         return -1;
-    element.m_char = element.ApplyCase(ch);
+    element.m_char = ch == m_placeholder ? m_placeholder : element.ApplyCase(ch);
     return pos;
 }
 
@@ -381,7 +383,7 @@ bool MaskModel::AcceptsTyping(long from, long to, int ch, bool insertMode) const
     // The character lands on the first editable position at or after from: one that refuses it
     // settles the matter without a trial (a long paste of letters into digits stays quick).
     const long at = NextEditablePosition(from);
-    if (at < GetCount() && ch != m_placeholder && !m_elements[at].IsValidChar(ch))
+    if (at < GetCount() && !Takes(m_elements[at], ch, m_placeholder))
         return false;
     MaskModel trial(*this);
     trial.m_listener = nullptr;
@@ -432,10 +434,12 @@ public:
             size_t emptied = count;
             if (ch == m_placeholder)
                 emptied = i;
-            if (AsciiToUpper(ch) == m_placeholder)
-                emptied = std::min(emptied, nextUpper[i + 1]);
-            if (AsciiToLower(ch) == m_placeholder)
-                emptied = std::min(emptied, nextLower[i + 1]);
+            // The first position of each case that would make it the placeholder.
+            for (size_t cased : {nextUpper[i + 1], nextLower[i + 1]})
+            {
+                if (cased < count && elements[editable[cased]].ApplyCase(ch) == m_placeholder)
+                    emptied = std::min(emptied, cased);
+            }
             m_emptiedAt.push_back(emptied);
         }
         // Where every character of the tail fits every kind of position that it can land on, no
@@ -451,9 +455,8 @@ public:
         {
             for (int32_t kind : kinds)
             {
-                if (ch != m_placeholder &&
-                    !wxMaskData(static_cast<MaskElementType>(kind), DateFieldNone, 0)
-                         .IsValidChar(ch))
+                if (!Takes(wxMaskData(static_cast<MaskElementType>(kind), DateFieldNone, 0), ch,
+                           m_placeholder))
                     m_tailAlwaysFits = false;
             }
         }
@@ -466,7 +469,7 @@ public:
     bool TryInsert(int ch)
     {
         const wxMaskData& element = m_elements[m_editable[Next()]];
-        if (ch != m_placeholder && !element.IsValidChar(ch))
+        if (!Takes(element, ch, m_placeholder))
             return false;
         if (!m_tailAlwaysFits && !TailFitsMovedBy(m_typed.size() + 1))
             return false;
@@ -510,7 +513,7 @@ private:
             if (m_emptiedAt[i] < landing)
                 continue;
             const unsigned char ch = m_tail[i];
-            if (ch != m_placeholder && !m_elements[m_editable[landing]].IsValidChar(ch))
+            if (!Takes(m_elements[m_editable[landing]], ch, m_placeholder))
                 return false;
         }
         return true;
@@ -534,7 +537,22 @@ private:
 MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString& text,
                                              bool insertMode)
 {
+    // A text's steps are laid once, at its end, whatever they changed.
     const Change change(*this);
+    const TypingOutcome outcome = Type(from, to, text, insertMode);
+    if (outcome.taken > 0)
+        MarkLaid();
+    return outcome;
+}
+
+MaskModel::TypingOutcome MaskModel::TypeKey(long from, long to, int code, bool insertMode)
+{
+    // A key's steps are told one by one, as each lays the content anew.
+    return Type(from, to, wxString(wxUniChar(static_cast<unsigned>(code))), insertMode);
+}
+
+MaskModel::TypingOutcome MaskModel::Type(long from, long to, const wxString& text, bool insertMode)
+{
     TypingOutcome outcome;
     outcome.from = from;
     outcome.to = to;
@@ -602,12 +620,11 @@ MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString&
                 break;
             }
             const int code = static_cast<int>((*next).GetValue());
-            const wxMaskData& element = m_elements[editable[index]];
-            // Decided before anything is stored, as for a key.
-            if (IsTypeable(code) && (code == m_placeholder || element.IsValidChar(code)))
+            // Decided before anything is stored, as for a key. Overwriting in place moves no
+            // other character, so it lays nothing anew.
+            if (IsTypeable(code) && Takes(m_elements[editable[index]], code, m_placeholder))
             {
                 SetCharAt(editable[index], code);
-                MarkLaid();
                 ++index;
                 ++outcome.taken;
             }
@@ -635,6 +652,7 @@ MaskModel::TypingOutcome MaskModel::TypeText(long from, long to, const wxString&
     }
     if (run.Typed() > 0)
     {
+        const Change step(*this);
         run.WriteInto(m_elements);
         MarkLaid();
     }

@@ -121,11 +121,14 @@ private:
 
     void DeleteForward(long from, long to);
     void DeleteBackward(long from, long to);
-    /// Types one character at the selection, as a key would; false when it is refused.
-    bool TypeChar(long from, long to, int code);
+    /// Types a key's character at the selection: each of its steps is written as the model
+    /// tells it, and the text once more with the caret.
+    void TypeKey(long from, long to, int code);
     /// Types the characters one after another from the selection, in one pass through the mask
-    /// and one write, with one bell if any was refused; returns how many were taken.
+    /// and one write; returns how many were taken.
     size_t TypeText(long from, long to, const wxString& text);
+    /// Where typing leaves the caret, and the one bell if anything was refused.
+    size_t ShowTyping(const MaskModel::TypingOutcome& typed);
     void CollapseWholeSelection();
 
     void OnKeyDown(wxKeyEvent& event);

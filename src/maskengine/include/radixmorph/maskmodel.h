@@ -23,7 +23,8 @@ class MaskModelListener
 {
 public:
     /// After every LayValue (and so after every DeleteRange and InsertCharAt, which lay the
-    /// content anew, and after typing a text): the caret belongs on the first editable position.
+    /// content anew, after typing a text, and after a key's insertion): the caret belongs on the
+    /// first editable position.
     virtual void OnMaskValueLaid() = 0;
     /// After a validation that tidied the fields: the caret stays where it is.
     virtual void OnMaskFieldsTidied() = 0;
@@ -145,6 +146,10 @@ public:
     /// editable position is left. One pass through the mask, however long the text: notifies
     /// once when anything was taken.
     TypingOutcome TypeText(long from, long to, const wxString& text, bool insertMode);
+    /// Types one key's character at the selection [from, to) as TypeText does, but tells each of
+    /// its steps that lays the content anew as it happens: the removal of a selection, then the
+    /// insertion (overwriting in place tells nothing), as a key's display shows them.
+    TypingOutcome TypeKey(long from, long to, int code, bool insertMode);
     /// A text dragged within the field: the editable characters of [from, to) go as a deletion
     /// does, and the text is typed where the drop at `at` lands once they have gone (before the
     /// character that was at `at`). All or nothing: when some character would not be taken,
@@ -182,6 +187,8 @@ private:
     /// DeleteRange's work; tells whether the later characters closed the gap (else the deleted
     /// positions were only emptied).
     int RemoveEditable(long from, long to, bool* closedGap);
+    /// The typing of TypeText and TypeKey, which differ only in how often they tell.
+    TypingOutcome Type(long from, long to, const wxString& text, bool insertMode);
     /// Positions of the editable elements, in order.
     std::vector<long> EditablePositions() const;
     void AppendElement(MaskElementType type, MaskDateField field, unsigned char ch);
