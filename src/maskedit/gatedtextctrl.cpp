@@ -143,32 +143,42 @@ private:
     static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count, Native* native);
 };
 
-// Marks the program's own writes while they run, so that they pass the gate.
-class GatedTextCtrl::OwnEdit
+// The program's own write into the entry, while it runs: it passes the gate, and its wxEVT_TEXT
+// is the toolkit's (SetValue and the rest send one each) or, for ShowText, held back for the one
+// it sends when the write is whole.
+class GatedTextCtrl::OwnWrite
 {
 public:
-    explicit OwnEdit(GatedTextCtrl& ctrl);
-    ~OwnEdit();
-    OwnEdit(const OwnEdit&) = delete;
-    OwnEdit& operator=(const OwnEdit&) = delete;
+    enum class TextEvent
+    {
+        AsTheToolkitSends,
+        OnceAtTheEnd
+    };
+    OwnWrite(GatedTextCtrl& ctrl, TextEvent textEvent);
+    ~OwnWrite();
+    OwnWrite(const OwnWrite&) = delete;
+    OwnWrite& operator=(const OwnWrite&) = delete;
 
 private:
     GatedTextCtrl& m_ctrl;
     GdkEventKey* m_keyEvent;
+    const EventsSuppressor m_heldBack;
 };
 
-GatedTextCtrl::OwnEdit::OwnEdit(GatedTextCtrl& ctrl) : m_ctrl(ctrl), m_keyEvent(ctrl.m_imKeyEvent)
+GatedTextCtrl::OwnWrite::OwnWrite(GatedTextCtrl& ctrl, TextEvent textEvent)
+    : m_ctrl(ctrl), m_keyEvent(ctrl.m_imKeyEvent),
+      m_heldBack(&ctrl, textEvent == TextEvent::OnceAtTheEnd)
 {
-    ++m_ctrl.m_ownEdits;
+    ++m_ctrl.m_ownWrites;
     // The toolkit makes character events of whatever is inserted while a key is with the input
     // method; what the control writes itself then is no key's character.
     m_ctrl.m_imKeyEvent = nullptr;
 }
 
-GatedTextCtrl::OwnEdit::~OwnEdit()
+GatedTextCtrl::OwnWrite::~OwnWrite()
 {
     m_ctrl.m_imKeyEvent = m_keyEvent;
-    --m_ctrl.m_ownEdits;
+    --m_ctrl.m_ownWrites;
 }
 
 GatedTextCtrl::EditScope::EditScope(GatedTextCtrl& ctrl) : m_ctrl(ctrl)
@@ -320,19 +330,19 @@ void GatedTextCtrl::Native::ConnectInputMethod()
 
 void GatedTextCtrl::DoSetValue(const wxString& value, int flags)
 {
-    const OwnEdit own(*this);
+    const OwnWrite own(*this, OwnWrite::TextEvent::AsTheToolkitSends);
     wxTextCtrl::DoSetValue(value, flags);
 }
 
 void GatedTextCtrl::WriteText(const wxString& text)
 {
-    const OwnEdit own(*this);
+    const OwnWrite own(*this, OwnWrite::TextEvent::AsTheToolkitSends);
     wxTextCtrl::WriteText(text);
 }
 
 void GatedTextCtrl::Remove(long from, long to)
 {
-    const OwnEdit own(*this);
+    const OwnWrite own(*this, OwnWrite::TextEvent::AsTheToolkitSends);
     wxTextCtrl::Remove(from, to);
 }
 
@@ -360,9 +370,8 @@ void GatedTextCtrl::ShowText(const wxString& text)
     const wxString shown = GetValue();
     if (shown != text)
     {
-        const OwnEdit own(*this);
         // One notification for the whole write, below, whatever GTK reports of its steps.
-        const EventsSuppressor quiet(this);
+        const OwnWrite own(*this, OwnWrite::TextEvent::OnceAtTheEnd);
         const size_t common = std::min(shown.length(), text.length());
         size_t prefix = 0;
         while (prefix < common && shown[prefix] == text[prefix])
@@ -586,7 +595,7 @@ void GatedTextCtrl::Native::RequestPaste(GtkClipboard* clipboard, long at)
 void GatedTextCtrl::Native::OnInsertText(GtkEditable* editable, const char* text, int length,
                                          int* position, Native* native)
 {
-    if (native->ctrl.m_ownEdits > 0 || !native->ctrl.DecidesNativeEdits())
+    if (native->ctrl.m_ownWrites > 0 || !native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(editable, "insert-text");
     native->ctrl.Apply(NativeEdit{NativeEdit::Route::Typed, *position, *position,
@@ -598,7 +607,7 @@ void GatedTextCtrl::Native::OnInsertText(GtkEditable* editable, const char* text
 // A deletion through no route named below (a screen reader's editing): deleted as a whole.
 void GatedTextCtrl::Native::OnDeleteText(GtkEditable* editable, int from, int to, Native* native)
 {
-    if (native->ctrl.m_ownEdits > 0 || !native->ctrl.DecidesNativeEdits())
+    if (native->ctrl.m_ownWrites > 0 || !native->ctrl.DecidesNativeEdits())
         return;
     g_signal_stop_emission_by_name(editable, "delete-text");
     const long last = native->ctrl.GetLastPosition();

@@ -145,7 +145,7 @@ private:
     /// that this header names no GTK type and another port is another gate, not another
     /// interface.
     class Native;
-    class OwnEdit;
+    class OwnWrite;
 
     /// What a paste at that position replaces, as GTK decides it: the selection when the
     /// position is inside it (or -1), else nothing, just before the position.
@@ -153,7 +153,7 @@ private:
     size_t Apply(const NativeEdit& edit);
     void ApplyToSelection(NativeEdit::Route route);
 
-    int m_ownEdits = 0;
+    int m_ownWrites = 0;
     const std::unique_ptr<Native> m_native;
 };
 
