@@ -19,7 +19,7 @@ top=$(dirname "$here")
 # shellcheck source=packages.sh
 source "$here/packages.sh"
 
-if [ "${1:-}" != "--inside" ]; then
+if [ "${1:-}" != "--inside" ] && [ "${1:-}" != "--instructions" ]; then
     "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev valgrind
     build="$top/build"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -71,6 +71,10 @@ CPP
     # watcher sees it.
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$build" "$work" \
         "${1:-11}"
+    # Counted as a user starts the program: on a desktop with a window manager and a session
+    # bus. On a bare X server every program here took some 150 M instructions more, and the
+    # converter, mapped by no window manager, laid itself out once more (6 M).
+    "$here/with-display.sh" "$0" --instructions "$build" "$work"
     # A window manager here: the keys go to the window that has the keyboard focus.
     HOME="$work/home" "$here/with-display.sh" "$build/bench/keystroke_bench"
     # The first key of a fresh process, alternating between the two, 7 processes each.
@@ -93,19 +97,73 @@ CPP
 fi
 build=$2
 work=$3
-runs=$4
+runs=${4:-}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# A blinking caret draws a frame now and then for as long as the window is idle: no program's
+# work, and it would make "idle" a moment that never comes. (with-display.sh gives the
+# instruction counts a configuration folder of their own.)
+no_blinking() {
+    mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+    printf '[Settings]\ngtk-cursor-blink=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+}
+if [ "$1" = "--instructions" ]; then
+    no_blinking
+    # Instructions from the start until the window is idle (the process has used no CPU for two
+    # seconds), counted by callgrind and read at that moment.
+    instructions() {
+        local title=$1 out
+        shift
+        out=$(mktemp "$work/callgrind.XXXXXX")
+        valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >"$out.log" 2>&1 &
+        local pid=$!
+        until xdotool search --name "^$title\$" >/dev/null 2>&1; do
+            if ! kill -0 "$pid" 2>/dev/null; then
+                echo "bench: $1 ended before its window came; its log:" >&2
+                cat "$out.log" >&2
+                return 1
+            fi
+            sleep 0.2
+        done
+        local used='' previous=-1
+        while used=$(awk '{ print $14 + $15 }' "/proc/$pid/stat") && [ "$used" != "$previous" ]; do
+            previous=$used
+            sleep 2
+        done
+        callgrind_control --dump "$pid" >/dev/null 2>&1
+        while ! grep -qs '^summary:' "$out".[0-9]*; do sleep 0.2; done
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        grep -h '^summary:' "$out".[0-9]* | head -1 | cut -d' ' -f2
+        rm -f "$out" "$out".*
+    }
+    # The first start on a fresh X server also pays for GDK's probe of the GL visuals, which the
+    # server then keeps; the probe is made here, uncounted, so that no program is charged with it.
+    instructions Floor "$work/floor" >/dev/null
+    millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+    echo "instructions from the start to the idle window (callgrind):"
+    # In German the program loads its catalogue and the toolkit's; the floors have none to load.
+    for language in C de; do
+        floor_instructions=$(LC_ALL=C.UTF-8 LANGUAGE=$language instructions Floor "$work/floor")
+        controls_instructions=$(LC_ALL=C.UTF-8 LANGUAGE=$language instructions Controls \
+            "$work/controls")
+        radixmorph_instructions=$(LC_ALL=C.UTF-8 LANGUAGE=$language instructions Radixmorph \
+            "$build/src/app/radixmorph")
+        echo "  LANGUAGE=$language: radixmorph $(millions "$radixmorph_instructions"); minimal dialog" \
+            "$(millions "$floor_instructions"), ratio" \
+            "$(ratio "$radixmorph_instructions" "$floor_instructions");" \
+            "the same controls $(millions "$controls_instructions"), ratio" \
+            "$(ratio "$radixmorph_instructions" "$controls_instructions")"
+    done
+    exit 0
+fi
 export HOME="$work/home"
 mkdir -p "$HOME"
-# A blinking caret draws a frame now and then for as long as the window is idle: no program's
-# work, and it would make "idle" a moment that never comes.
 export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
-printf '[Settings]\ngtk-cursor-blink=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+no_blinking
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # One warm-up of each, so that neither pays for cold caches.
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 measure() { "$build/bench/mapwait" "$@"; }
 measure Floor "$work/floor" >/dev/null
 measure Controls "$work/controls" >/dev/null
@@ -135,41 +193,3 @@ echo "memory after start, resident (of which the program's own private pages):"
 echo "  radixmorph $radixmorph_kib KiB ($radixmorph_private); minimal dialog $floor_kib KiB" \
     "($floor_private), ratio $(ratio "$radixmorph_kib" "$floor_kib"); the same controls" \
     "$controls_kib KiB ($controls_private), ratio $(ratio "$radixmorph_kib" "$controls_kib")"
-
-# Instructions from the start until the window is idle (the process has used no CPU for two
-# seconds), counted by callgrind and read at that moment.
-instructions() {
-    local title=$1 out
-    shift
-    out=$(mktemp "$work/callgrind.XXXXXX")
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >"$out.log" 2>&1 &
-    local pid=$!
-    until xdotool search --name "^$title\$" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "bench: $1 ended before its window came; its log:" >&2
-            cat "$out.log" >&2
-            return 1
-        fi
-        sleep 0.2
-    done
-    local used='' previous=-1
-    while used=$(awk '{ print $14 + $15 }' "/proc/$pid/stat") && [ "$used" != "$previous" ]; do
-        previous=$used
-        sleep 2
-    done
-    callgrind_control --dump "$pid" >/dev/null 2>&1
-    while ! grep -qs '^summary:' "$out".[0-9]*; do sleep 0.2; done
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    grep -h '^summary:' "$out".[0-9]* | head -1 | cut -d' ' -f2
-    rm -f "$out" "$out".*
-}
-floor_instructions=$(instructions Floor "$work/floor")
-controls_instructions=$(instructions Controls "$work/controls")
-radixmorph_instructions=$(instructions Radixmorph "$build/src/app/radixmorph")
-millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
-echo "instructions from the start to the idle window (callgrind):"
-echo "  radixmorph $(millions "$radixmorph_instructions"); minimal dialog" \
-    "$(millions "$floor_instructions"), ratio $(ratio "$radixmorph_instructions" "$floor_instructions");" \
-    "the same controls $(millions "$controls_instructions"), ratio" \
-    "$(ratio "$radixmorph_instructions" "$controls_instructions")"
