@@ -9,6 +9,9 @@
 
 #include <wx/weakref.h>
 
+#include "numericinput.h"
+
+#include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -138,6 +141,9 @@ private:
     static void OnRealize(GtkWidget* entry, Native* native);
     static void OnUnrealize(GtkWidget* entry, Native* native);
     static void OnCommit(GtkIMContext* context, const char* text, Native* native);
+    static void SetTextContents(AtkEditableText* text, const char* contents);
+    // The entry accessible's own setTextContents, which entries that no gate holds still use.
+    static void (*s_entrySetTextContents)(AtkEditableText* text, const char* contents);
     static void OnPreeditChanged(GtkIMContext* context, Native* native);
     static int OnRetrieveSurrounding(GtkIMContext* context, Native* native);
     static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count, Native* native);
@@ -197,10 +203,18 @@ GatedTextCtrl::GatedTextCtrl() : m_native(new Native(*this)) {}
 
 GatedTextCtrl::~GatedTextCtrl() = default;
 
+// The key under which an entry holds its gate, for the accessible's replacement to find it.
+static const char GateKey[] = "radixmorph-gate";
+
+void (*GatedTextCtrl::Native::s_entrySetTextContents)(AtkEditableText*, const char*) = nullptr;
+
 GatedTextCtrl::Native::~Native()
 {
     if (GtkWidget* entry = Entry())
+    {
         g_signal_handlers_disconnect_by_data(entry, this);
+        g_object_set_data(G_OBJECT(entry), GateKey, nullptr);
+    }
     if (m_preedit)
         gtk_widget_destroy(m_preedit);
     if (m_layout)
@@ -225,6 +239,23 @@ bool GatedTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
 void GatedTextCtrl::Native::Connect()
 {
     GtkWidget* entry = Entry();
+    // A screen reader's setTextContents reaches GTK's entry as a deletion of all of the text and
+    // an insertion, which the gate would decide apart (docs/platform.md, "A screen reader's
+    // replacement comes as two edits"); the entry accessible's implementation is taken over once,
+    // so that the one call is decided as one replacement.
+    g_object_set_data(G_OBJECT(entry), GateKey, this);
+    if (!s_entrySetTextContents)
+    {
+        gpointer accessibleClass = g_type_class_ref(GTK_TYPE_ENTRY_ACCESSIBLE);
+        auto* editableText = static_cast<AtkEditableTextIface*>(
+            g_type_interface_peek(accessibleClass, ATK_TYPE_EDITABLE_TEXT));
+        if (editableText)
+        {
+            s_entrySetTextContents = editableText->set_text_contents;
+            editableText->set_text_contents = SetTextContents;
+        }
+        g_type_class_unref(accessibleClass);
+    }
     // Connected after the toolkit's own handlers, which turn clipboard signals into clipboard
     // events; each of these stops GTK's own handling and decides the edit at once.
     g_signal_connect(entry, "insert-text", G_CALLBACK(OnInsertText), this);
@@ -833,10 +864,31 @@ void GatedTextCtrl::Native::OnUnrealize(GtkWidget*, Native* native)
     gtk_im_context_set_client_window(native->m_inputMethod, nullptr);
 }
 
-void GatedTextCtrl::Native::OnCommit(GtkIMContext*, const char* text, Native* native)
+void GatedTextCtrl::Native::SetTextContents(AtkEditableText* text, const char* contents)
 {
-    if (!native->ctrl.DecidesNativeEdits() || !text || !*text)
+    GtkWidget* entry = gtk_accessible_get_widget(GTK_ACCESSIBLE(text));
+    Native* native =
+        entry ? static_cast<Native*>(g_object_get_data(G_OBJECT(entry), GateKey)) : nullptr;
+    if (!native || !native->ctrl.DecidesNativeEdits())
+    {
+        if (s_entrySetTextContents)
+            s_entrySetTextContents(text, contents);
         return;
+    }
+    if (!contents || !gtk_editable_get_editable(GTK_EDITABLE(entry)))
+        return;
+    native->ctrl.Apply(NativeEdit{NativeEdit::Route::Replaced, 0, native->ctrl.GetLastPosition(),
+                                  wxString::FromUTF8(contents)});
+}
+
+void GatedTextCtrl::Native::OnCommit(GtkIMContext*, const char* committed, Native* native)
+{
+    if (!native->ctrl.DecidesNativeEdits() || !committed || !*committed)
+        return;
+    // Full-width and other scripts' digits are typed as the ASCII ones they stand for.
+    const wxString meant = CommittedText(wxString::FromUTF8(committed));
+    const wxScopedCharBuffer meantBytes = meant.utf8_str();
+    const char* text = meantBytes.data();
     if (native->m_filteringKey)
     {
         // Some input methods commit for keys held with Ctrl or Alt; a shortcut is never text.

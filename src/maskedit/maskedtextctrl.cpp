@@ -312,8 +312,14 @@ void wxMaskedTextCtrl::OnChar(wxKeyEvent& event)
 
 size_t wxMaskedTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
 {
-    // Typing is what the read-only state leaves: everything else would change the content.
-    if (m_readOnly && edit.route != NativeEdit::Route::Typed)
+    // What the read-only state leaves is what the keyboard does: typing, deleting by keys, and
+    // a text written over the whole as the program writes it; a paste, a cut, a drop or a
+    // deletion from the menu is refused.
+    const bool byKeyboard = edit.route == NativeEdit::Route::Typed ||
+                            edit.route == NativeEdit::Route::DeletedForward ||
+                            edit.route == NativeEdit::Route::DeletedBackward ||
+                            edit.route == NativeEdit::Route::Replaced;
+    if (m_readOnly && !byKeyboard)
     {
         Bell();
         return 0;
@@ -322,6 +328,9 @@ size_t wxMaskedTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
     {
     case NativeEdit::Route::Typed:
         return TypeText(edit.from, edit.to, edit.text);
+    case NativeEdit::Route::Replaced:
+        SetMaskedValue(edit.text);
+        return edit.text.length();
     case NativeEdit::Route::Pasted:
         // Into an empty field a paste starts where a click there puts the caret.
         if (m_model.IsMaskEmpty())

@@ -70,19 +70,26 @@ size_t wxNumericTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
     {
     case NativeEdit::Route::Typed:
     {
-        // Typed text that came as no key: only digits, as with keys.
-        const bool digits =
-            std::all_of(edit.text.begin(), edit.text.end(),
-                        [](wxUniChar ch) { return AsciiIsDigit(static_cast<int>(ch.GetValue())); });
+        // Typed text that came as no key is typed character by character, as keys are: the
+        // digits go in, anything else is dropped (a dead key's accent with the digit after it).
+        wxString digits;
+        for (wxUniChar ch : edit.text)
+        {
+            if (AsciiIsDigit(static_cast<int>(ch.GetValue())))
+                digits += ch;
+        }
+        if (digits.empty())
+            return 0;
         long to = edit.to;
         if (edit.from == to && IsOverwriting() && to < GetLastPosition())
             ++to;
-        return digits && ReplaceWithinLimit(edit.from, to, edit.text) ? edit.text.length() : 0;
+        return ReplaceWithinLimit(edit.from, to, digits);
     }
     case NativeEdit::Route::Pasted:
-        return ReplaceWithinLimit(edit.from, edit.to, PastedNumberText(edit.text))
-                   ? edit.text.length()
-                   : 0;
+        return ReplaceWithinLimit(edit.from, edit.to, PastedNumberText(edit.text));
+    case NativeEdit::Route::Replaced:
+        // The whole text, as a paste over all of it.
+        return ReplaceWithinLimit(0, GetLastPosition(), PastedNumberText(edit.text));
     case NativeEdit::Route::Moved:
     {
         // The dragged span goes and the text comes where it was dropped, as one edit.
@@ -107,17 +114,21 @@ size_t wxNumericTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
     return 0;
 }
 
-bool wxNumericTextCtrl::ReplaceWithinLimit(long from, long to, const wxString& text)
+size_t wxNumericTextCtrl::ReplaceWithinLimit(long from, long to, const wxString& text)
 {
     const wxString value = GetValue();
-    const unsigned long length = value.length() - (to - from) + text.length();
-    // Too long is refused whole rather than cut, as GTK does with its own limit.
-    if (m_maxLength > 0 && length > m_maxLength && !text.empty())
+    // What would go beyond the limit is cut off, as GtkEntry cuts what it is given: the first
+    // characters are taken, and the owner is told that the rest was not.
+    wxString taken = text;
+    const unsigned long kept = value.length() - (to - from);
+    if (m_maxLength > 0 && kept + text.length() > m_maxLength)
     {
+        taken = text.substr(0, m_maxLength > kept ? m_maxLength - kept : 0);
         SendMaxLenEvent();
-        return false;
+        if (taken.empty() && !text.empty())
+            return 0;
     }
-    ShowText(value.substr(0, from) + text + value.substr(to));
-    SetSelection(from + text.length(), from + text.length());
-    return true;
+    ShowText(value.substr(0, from) + taken + value.substr(to));
+    SetSelection(from + taken.length(), from + taken.length());
+    return taken.length();
 }

@@ -45,13 +45,13 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
     {
         const char* name;
         wxString text;
-        // What the field must hold afterwards. A paste longer than the field's ten characters is
-        // refused whole by the length limit.
+        // What the field must hold afterwards. Of a paste longer than the field's ten
+        // characters the first ten are taken, as GtkEntry takes them.
         const char* shown;
     } cases[] = {
         {"plain digits", "12345", "12345"},
-        {"a megabyte of digits", wxString('7', 1 << 20), ""},
-        {"a megabyte of letters", wxString('q', 1 << 20), ""},
+        {"a megabyte of digits", wxString('7', 1 << 20), "4294967295"},
+        {"a megabyte of letters", wxString('q', 1 << 20), "qqqqqqqqqq"},
         {"a megabyte of signs and digits",
          []
          {
@@ -60,7 +60,7 @@ TEST(BadInput, PastedTextNeverBreaksTheConverter)
                  s += "-+9a";
              return s;
          }(),
-         ""},
+         "-+9a-+9a-+"},
         {"letters after digits", "12abc", "12abc"},
         {"minus one", "-1", "4294967295"},
         {"plus", "+7", "+7"},

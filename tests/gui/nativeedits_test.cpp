@@ -349,30 +349,30 @@ TEST_F(NativeEditsTest, PastesByEveryRouteKeepToTheRulesOfTheField)
     EXPECT_EQ(StateOf(frame->date), (FieldState{"25/12/2023", 10, 10}));
     EXPECT_EQ(frame->date->GetPlainValue(), "25122023");
 
-    // The decimal field takes pasted text unchanged over the selection, but only whole: what
-    // would not fit into ten characters is refused, and the selection stays.
+    // The decimal field takes pasted text unchanged over the selection; of what would not fit
+    // into ten characters it takes the first ones, as GtkEntry does, and tells the owner.
     struct DecimalCase
     {
         const char* clipboard;
         FieldState after;
+        int toldTooLong;
     } decimals[] = {
-        {"12abc", {"12abc90", 5, 5}},
-        {"99999999", {"9999999990", 8, 8}},
-        {"12345678901", {"1234567890", 0, 8}},
+        {"12abc", {"12abc90", 5, 5}, 0},
+        {"99999999", {"9999999990", 8, 8}, 0},
+        {"12345678901", {"1234567890", 8, 8}, 1},
+        {"98765432109", {"9876543290", 8, 8}, 1},
     };
     for (const DecimalCase& c : decimals)
     {
         SCOPED_TRACE(c.clipboard);
         SetClipboardText(c.clipboard);
         Start(frame->dec, "1234567890", 0, 8);
-        const int refusedBefore = tooLong;
+        const int tooLongBefore = tooLong;
         GtkWidget* menu = OpenContextMenu(frame->dec);
         ASSERT_TRUE(menu);
         ASSERT_TRUE(ChooseContextMenuItem(menu, "_Paste"));
-        EXPECT_TRUE(WaitFor(
-            [&] { return tooLong > refusedBefore || frame->dec->GetValue() != "1234567890"; }));
-        SettleInput();
-        EXPECT_EQ(StateOf(frame->dec), c.after);
+        EXPECT_TRUE(WaitFor([&] { return StateOf(frame->dec) == c.after; })) << StateOf(frame->dec);
+        EXPECT_EQ(tooLong - tooLongBefore, c.toldTooLong);
     }
 
     // The middle button pastes where it is pressed.
@@ -732,16 +732,35 @@ TEST_F(NativeEditsTest, KeyThemeBindingsGoThroughTheMask)
     g_object_set(settings, "gtk-key-theme-name", "Emacs", nullptr);
     SettleInput();
 
-    // Ctrl+K deletes to the end: through the mask where the field is editable, not at all where
-    // it is read-only.
+    // Ctrl+K deletes to the end through the mask.
     Start(frame->date, "25122023", 3, 3);
     Keys({"ctrl+k"});
     EXPECT_TRUE(WaitFor([this] { return frame->date->GetValue() == "25/__/____"; }));
     EXPECT_EQ(frame->date->GetPlainValue(), "25______");
-    Start(frame->hex, "12345678", 4, 4);
-    Keys({"ctrl+k"});
-    EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 4, 4}));
-    EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
+
+    // Every deletion of the key theme goes through the mask in the read-only field too, as
+    // Delete and Backspace do, from after "12  3".
+    const struct
+    {
+        const char* key;
+        FieldState after;
+    } deletions[] = {
+        {"ctrl+d", {"12  35  67  80", 5, 5}}, // the next character
+        {"ctrl+h", {"12  45  67  80", 4, 4}}, // the one before
+        {"ctrl+k", {"12  30  00  00", 5, 5}}, // to the end
+        {"alt+d", {"12  35  67  80", 5, 5}},  // to the end of the word
+        {"ctrl+w", {"12  45  67  80", 4, 4}}, // to the start of the word
+        {"ctrl+u", {"00  00  00  00", 0, 0}}, // the whole line
+    };
+    for (const auto& d : deletions)
+    {
+        SCOPED_TRACE(d.key);
+        Start(frame->hex, "12345678", 5, 5);
+        Keys({d.key});
+        EXPECT_TRUE(WaitFor([&] { return StateOf(frame->hex) == d.after; }))
+            << StateOf(frame->hex).text;
+        EXPECT_EQ(frame->hex->bells, 0);
+    }
 
     g_object_set(settings, "gtk-key-theme-name", theme, nullptr);
     g_free(theme);
@@ -1104,6 +1123,53 @@ TEST_F(NativeEditsTest, TheDecimalFieldShowsWhatItsNumberReads)
     }
 }
 
+// A screen reader's setTextContents replaces the whole text as one edit, where GTK's entry would
+// delete and insert apart: laid through the mask as SetMaskedValue lays it (the read-only field
+// too), and in the digits-only field cut to its length as GtkEntry cuts it. A plain entry of the
+// same program still replaces its text as GTK does.
+TEST_F(NativeEditsTest, AScreenReadersReplacementReplacesTheWholeText)
+{
+    const auto setTextContents = [](wxTextCtrl* field, const char* contents)
+    {
+        AtkObject* accessible =
+            gtk_widget_get_accessible(static_cast<GtkWidget*>(field->GetHandle()));
+        ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(accessible));
+        atk_editable_text_set_text_contents(ATK_EDITABLE_TEXT(accessible), contents);
+    };
+    const struct
+    {
+        Field field;
+        const char* before;
+        const char* contents;
+        const char* after;
+        const char* plain;
+    } cases[] = {
+        {Field::Hex, "12345678", "DEADBEEF", "DE  AD  BE  EF", "DEADBEEF"},
+        {Field::Hex, "12345678", "ab  cd", "AB  CD  00  00", "ABCD0000"},
+        {Field::Date, "25122023", "01/02/2003", "01/02/2003", "01022003"},
+        {Field::Decimal, "123", "99999999999", "9999999999", nullptr},
+        {Field::Decimal, "1234567890", "42", "42", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.contents);
+        wxTextCtrl* field = FieldOf(frame, c.field);
+        Start(field, c.before, 0, 0);
+        setTextContents(field, c.contents);
+        EXPECT_TRUE(WaitFor([&] { return field->GetValue() == c.after; })) << field->GetValue();
+        if (c.plain)
+        {
+            EXPECT_EQ(static_cast<QuietMaskedCtrl*>(field)->GetPlainValue(), c.plain);
+        }
+        EXPECT_EQ(BellsOf(field), 0);
+    }
+
+    auto* plain = new wxTextCtrl(frame, wxID_ANY, "abc");
+    setTextContents(plain, "xyz");
+    EXPECT_EQ(plain->GetValue(), "xyz");
+    plain->Destroy();
+}
+
 // However long, a paste is typed in one pass through the mask and written once.
 TEST_F(NativeEditsTest, APasteIsOneWriteOfTheText)
 {
@@ -1155,13 +1221,14 @@ struct ReadOnlyMaskedControl
     static constexpr const char* shown = "12  34  56  78";
     static constexpr const char* refusedKeys[] = {"g"};
     static constexpr int bellsForARefusal = 1;
-    // GTK's own deletion is refused on a read-only field, with the bell.
+    // A key binding's deletion goes through the mask on a read-only field too, as the Delete
+    // key does: Ctrl+K from after "12  " empties the rest.
     static constexpr long killFrom = 4;
-    static constexpr const char* afterKill = "12  34  56  78";
-    static constexpr int bellsForAKill = 1;
-    // As GTK's other own deletions on a read-only field.
-    static constexpr const char* afterBackspaceSignal = "12  34  56  78";
-    static constexpr int bellsForABackspaceSignal = 1;
+    static constexpr const char* afterKill = "12  00  00  00";
+    static constexpr int bellsForAKill = 0;
+    // From after "12  3": the '3' goes, as the Backspace key does it.
+    static constexpr const char* afterBackspaceSignal = "12  45  67  80";
+    static constexpr int bellsForABackspaceSignal = 0;
 };
 
 struct DigitsOnlyControl

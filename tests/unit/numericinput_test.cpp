@@ -79,4 +79,26 @@ TEST(PastedNumberText, ShowsTheNumberTheTextReadsAsAndNothingInvisible)
         EXPECT_EQ(PastedNumberText(Utf8(pasted)), Utf8(shown)) << pasted;
 }
 
+// What an input method commits is typed as the person meant it: full-width digits and Latin
+// letters, and other scripts' digits, as ASCII; everything else, marks included, as it came, for
+// the field's rules to decide character by character.
+TEST(CommittedText, TypesFullWidthFormsAndOtherDigitsAsAscii)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "12"},
+        {"\xef\xbc\x91\xef\xbc\x92", "12"},              // fullwidth 1 2
+        {"\xef\xbc\xa1\xef\xbd\x86\xef\xbc\xba", "AfZ"}, // fullwidth A f Z
+        {"\xd9\xa3\xd9\xa4", "34"},                      // Arabic-Indic
+        {"\xc2\xb4"
+         "1",
+         "\xc2\xb4"
+         "1"},                                                    // a dead key's accent stays
+        {"\xef\xbc\x81\xef\xbc\x8b", "\xef\xbc\x81\xef\xbc\x8b"}, // fullwidth ! + are no letters
+        {"\xe3\x81\x82", "\xe3\x81\x82"},                         // hiragana a
+        {"\xe2\x80\x8f", "\xe2\x80\x8f"},                         // a mark is the field's to refuse
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommittedText(Utf8(c.first)), Utf8(c.second)) << c.first;
+}
+
 } // namespace

@@ -37,7 +37,10 @@ struct NativeEdit
         DeletedBackward,
         /// Deleted as a whole: cut, the context menu's Delete, the source side of a drag that
         /// moves the text elsewhere, an input method's deletion around the caret.
-        Deleted
+        Deleted,
+        /// The whole text replaced by the accessibility interface (a screen reader's
+        /// setTextContents): [from, to) is all of it.
+        Replaced
     };
 
     Route route;

@@ -47,9 +47,10 @@ private:
         return true;
     }
 
-    /// Replaces [from, to) by the text and puts the caret after it, when the result fits the
-    /// length limit; else changes nothing and says so with the toolkit's MAXLEN event.
-    bool ReplaceWithinLimit(long from, long to, const wxString& text);
+    /// Replaces [from, to) by as much of the text as the length limit leaves room for, and puts
+    /// the caret after it; what is cut off is told with the toolkit's MAXLEN event. Returns how
+    /// many characters were taken (a text of which none fit changes nothing).
+    size_t ReplaceWithinLimit(long from, long to, const wxString& text);
 
     void OnChar(wxKeyEvent& event);
 
