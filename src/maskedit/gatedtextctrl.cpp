@@ -175,6 +175,10 @@ GatedTextCtrl::OwnWrite::OwnWrite(GatedTextCtrl& ctrl, TextEvent textEvent)
     : m_ctrl(ctrl), m_keyEvent(ctrl.m_imKeyEvent),
       m_heldBack(&ctrl, textEvent == TextEvent::OnceAtTheEnd)
 {
+    // The program writing the text ends a composition, which would otherwise be committed into
+    // a text it no longer belongs to.
+    if (textEvent == TextEvent::AsTheToolkitSends && ctrl.m_native->m_inputMethod)
+        gtk_im_context_reset(ctrl.m_native->m_inputMethod);
     ++m_ctrl.m_ownWrites;
     // The toolkit makes character events of whatever is inserted while a key is with the input
     // method; what the control writes itself then is no key's character.
@@ -707,6 +711,10 @@ void GatedTextCtrl::Native::OnPasteClipboard(GtkWidget* entry, Native* native)
 
 int GatedTextCtrl::Native::OnButtonPress(GtkWidget* entry, GdkEventButton* event, Native* native)
 {
+    // A click ends a composition before the caret moves, as GtkEntry ends it: what the input
+    // method commits of it lands where the composition was.
+    if (event->type == GDK_BUTTON_PRESS && native->m_inputMethod)
+        gtk_im_context_reset(native->m_inputMethod);
     gboolean primaryPaste = TRUE;
     g_object_get(gtk_widget_get_settings(entry), "gtk-enable-primary-paste", &primaryPaste,
                  nullptr);

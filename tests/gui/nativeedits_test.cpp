@@ -1090,6 +1090,42 @@ TEST_F(NativeEditsTest, AnInputMethodsPreeditStaysOutOfTheMask)
     EXPECT_EQ(frame->date->bells, 0);
 }
 
+// A click and a write of the program end a composition, as in GtkEntry: what the input method
+// commits of it (GTK's simple method commits the character of the code typed so far) lands
+// where the composition was, before the click moves the caret, and the program's write stands.
+// The key that would have finished the composition afterwards types nothing of it.
+TEST_F(NativeEditsTest, AClickOrAWriteEndsAComposition)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> end;
+        const char* after;
+    } enders[] = {
+        {"a click before the digits",
+         [this]
+         {
+             wxUIActionSimulator sim;
+             sim.MouseMove(PointIn(frame->dec, 0.02));
+             sim.MouseClick();
+         },
+         "123"},
+        {"a write", [this] { frame->dec->ChangeValue("12"); }, "12"},
+    };
+    for (const auto& e : enders)
+    {
+        SCOPED_TRACE(e.name);
+        Start(frame->dec, "12", 2, 2);
+        Keys({"ctrl+shift+u", "3", "3"});
+        SettleInput();
+        e.end();
+        SettleInput();
+        Keys({"space"});
+        SettleInput();
+        EXPECT_EQ(frame->dec->GetValue(), e.after);
+    }
+}
+
 // Pasted into the decimal field by the middle button: what looks like a number reads as it.
 TEST_F(NativeEditsTest, TheDecimalFieldShowsWhatItsNumberReads)
 {
