@@ -940,7 +940,9 @@ void GatedTextCtrl::Native::ShowPreedit()
     {
         m_preedit = gtk_popover_new(entry);
         gtk_popover_set_modal(GTK_POPOVER(m_preedit), FALSE);
-        gtk_popover_set_position(GTK_POPOVER(m_preedit), GTK_POS_BOTTOM);
+        // Above the caret: input methods put their candidate windows below the rectangle they
+        // are given, which would cover a preedit shown there.
+        gtk_popover_set_position(GTK_POPOVER(m_preedit), GTK_POS_TOP);
         m_preeditLabel = gtk_label_new(nullptr);
         gtk_container_add(GTK_CONTAINER(m_preedit), m_preeditLabel);
         gtk_widget_show(m_preeditLabel);
@@ -948,18 +950,23 @@ void GatedTextCtrl::Native::ShowPreedit()
     gtk_label_set_text(GTK_LABEL(m_preeditLabel), preedit);
     g_free(preedit);
 
-    // Below the caret, where input methods also put their candidates.
+    // The caret's rectangle, in the entry's coordinates.
+    int layoutY = 0;
+    gtk_entry_get_layout_offsets(GTK_ENTRY(entry), nullptr, &layoutY);
+    PangoRectangle line;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(entry)), nullptr, &line);
+    const GdkRectangle at = {XOfPosition(ctrl.GetInsertionPoint()), layoutY + line.y, 1,
+                             std::max(line.height, 1)};
+    gtk_popover_set_pointing_to(GTK_POPOVER(m_preedit), &at);
+    // The input method is told the same rectangle, in its window, which lies inside the entry.
     GtkAllocation allocation;
     gtk_widget_get_allocation(entry, &allocation);
-    GdkRectangle at = {XOfPosition(ctrl.GetInsertionPoint()), 0, 1, allocation.height};
-    gtk_popover_set_pointing_to(GTK_POPOVER(m_preedit), &at);
-    // In the input method's window, which lies inside the entry.
     int windowX = 0, windowY = 0;
     GdkWindow* window = InputMethodWindow();
     if (window != gtk_widget_get_window(entry))
         gdk_window_get_position(window, &windowX, &windowY);
-    GdkRectangle location = {allocation.x + at.x - windowX, allocation.y - windowY, 1,
-                             allocation.height};
+    GdkRectangle location = {allocation.x + at.x - windowX, allocation.y + at.y - windowY,
+                             at.width, at.height};
     gtk_im_context_set_cursor_location(m_inputMethod, &location);
     gtk_widget_show(m_preedit);
 }

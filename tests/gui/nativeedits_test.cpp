@@ -1090,6 +1090,45 @@ TEST_F(NativeEditsTest, AnInputMethodsPreeditStaysOutOfTheMask)
     EXPECT_EQ(frame->date->bells, 0);
 }
 
+// The preedit's window, shown above the caret line: input methods put their candidate windows
+// below the rectangle they are given, the caret's, so the two never cover each other.
+TEST_F(NativeEditsTest, ThePreeditIsShownAboveTheCaretLine)
+{
+    GtkWidget* entry = static_cast<GtkWidget*>(frame->dec->GetHandle());
+    // GTK keeps a window's popovers among its internal children.
+    const auto preedit = [entry]() -> GtkWidget*
+    {
+        std::pair<GtkWidget*, GtkWidget*> search{entry, nullptr};
+        gtk_container_forall(
+            GTK_CONTAINER(gtk_widget_get_toplevel(entry)),
+            [](GtkWidget* child, gpointer data)
+            {
+                auto* s = static_cast<std::pair<GtkWidget*, GtkWidget*>*>(data);
+                if (GTK_IS_POPOVER(child) &&
+                    gtk_popover_get_relative_to(GTK_POPOVER(child)) == s->first &&
+                    gtk_widget_get_mapped(child))
+                    s->second = child;
+            },
+            &search);
+        return search.second;
+    };
+    Start(frame->dec, "12", 2, 2);
+    Keys({"ctrl+shift+u", "3"});
+    ASSERT_TRUE(WaitFor([&] { return preedit() != nullptr; }));
+    int popoverX = 0, popoverY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(preedit()), &popoverX, &popoverY);
+    const int popoverBottom = popoverY + gdk_window_get_height(gtk_widget_get_window(preedit()));
+    int entryX = 0, entryY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(entry), &entryX, &entryY);
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(entry, &allocation);
+    int layoutY = 0;
+    gtk_entry_get_layout_offsets(GTK_ENTRY(entry), nullptr, &layoutY);
+    EXPECT_LE(popoverBottom, entryY + allocation.y + layoutY);
+    Keys({"Escape"});
+    EXPECT_TRUE(WaitFor([&] { return preedit() == nullptr; }));
+}
+
 // A click and a write of the program end a composition, as in GtkEntry: what the input method
 // commits of it (GTK's simple method commits the character of the code typed so far) lands
 // where the composition was, before the click moves the caret, and the program's write stands.
