@@ -105,6 +105,10 @@ public:
     // The preedit's own small window beside the caret.
     GtkWidget* m_preedit = nullptr;
     GtkWidget* m_preeditLabel = nullptr;
+    // The key a control holds for the input method, and which GDK key press it came with.
+    std::unique_ptr<wxKeyEvent> m_heldKey;
+    guint32 m_heldKeyTime = 0;
+    guint m_heldKeyCode = 0;
     // Set while the input method looks at a key, and whether that key is a shortcut.
     bool m_filteringKey = false;
     bool m_keyIsShortcut = false;
@@ -390,9 +394,34 @@ int GatedTextCtrl::GTKIMFilterKeypress(GdkEventKey* event) const
     GTKEntryOnKeypress(entry);
     m_native->m_filteringKey = true;
     m_native->m_keyIsShortcut = ShortcutModifiersOf(event->state) != 0;
-    const gboolean taken = gtk_im_context_filter_keypress(m_native->m_inputMethod, event);
+    gboolean taken = gtk_im_context_filter_keypress(m_native->m_inputMethod, event);
     m_native->m_filteringKey = false;
+    const std::unique_ptr<wxKeyEvent> held = std::move(m_native->m_heldKey);
+    if (!taken && held && m_native->m_heldKeyTime == event->time &&
+        m_native->m_heldKeyCode == event->hardware_keycode)
+    {
+        // The toolkit's hook is const; the key it hands over is the control's to act on.
+        taken = const_cast<GatedTextCtrl*>(this)->OnKeyPassedOn(*held);
+    }
     return taken;
+}
+
+bool GatedTextCtrl::HoldForInputMethod(const wxKeyEvent& event)
+{
+    if (!DecidesNativeEdits())
+        return false;
+    GdkEvent* current = gtk_get_current_event();
+    const bool fromToolkit =
+        current && current->type == GDK_KEY_PRESS && gtk_widget_has_focus(m_native->Entry());
+    if (fromToolkit)
+    {
+        m_native->m_heldKey.reset(new wxKeyEvent(event));
+        m_native->m_heldKeyTime = current->key.time;
+        m_native->m_heldKeyCode = current->key.hardware_keycode;
+    }
+    if (current)
+        gdk_event_free(current);
+    return fromToolkit;
 }
 
 GtkWidget* GatedTextCtrl::Native::Entry() const
@@ -965,8 +994,8 @@ void GatedTextCtrl::Native::ShowPreedit()
     GdkWindow* window = InputMethodWindow();
     if (window != gtk_widget_get_window(entry))
         gdk_window_get_position(window, &windowX, &windowY);
-    GdkRectangle location = {allocation.x + at.x - windowX, allocation.y + at.y - windowY,
-                             at.width, at.height};
+    GdkRectangle location = {allocation.x + at.x - windowX, allocation.y + at.y - windowY, at.width,
+                             at.height};
     gtk_im_context_set_cursor_location(m_inputMethod, &location);
     gtk_widget_show(m_preedit);
 }

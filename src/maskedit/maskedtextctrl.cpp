@@ -193,11 +193,19 @@ void wxMaskedTextCtrl::OnMaskFieldsTidied()
 
 void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    if (!m_model.HasElements())
-    {
+    // A key from GTK waits for the input method (OnKeyPassedOn); one sent by a program is
+    // handled here.
+    if (!m_model.HasElements() || HoldForInputMethod(event) || !ApplyKey(event))
         event.Skip();
-        return;
-    }
+}
+
+bool wxMaskedTextCtrl::OnKeyPassedOn(const wxKeyEvent& event)
+{
+    return m_model.HasElements() && ApplyKey(event);
+}
+
+bool wxMaskedTextCtrl::ApplyKey(const wxKeyEvent& event)
+{
     long from, to;
     GetSelection(&from, &to);
 
@@ -208,36 +216,35 @@ void wxMaskedTextCtrl::OnKeyDown(wxKeyEvent& event)
     {
     case WXK_DELETE:
         DeleteForward(from, to);
-        return;
+        return true;
     case WXK_BACK:
         // Plain or with Shift, Backspace comes to OnChar; with Ctrl or Alt GTK would take it for
         // a word deletion of its own, which the read-only field refuses. Backspace is Backspace
         // whatever is held, as Delete is.
         if ((ShortcutModifiers(event) & (wxMOD_CONTROL | wxMOD_ALT)) == 0)
-            break;
+            return false;
         DeleteBackward(from, to);
-        return;
+        return true;
     case WXK_INSERT:
         SetOverwriting(!IsOverwriting());
-        return;
+        return true;
     case WXK_HOME:
     case WXK_LEFT:
     case WXK_UP:
     case WXK_RIGHT:
     case WXK_DOWN:
         if (shift)
-            break;
+            return false;
         if (key == WXK_HOME)
             MoveCaret(0);
         else if (key == WXK_LEFT || key == WXK_UP)
             MoveCaretBack(from - 1);
         else
             MoveCaret(from + 1);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    event.Skip();
 }
 
 void wxMaskedTextCtrl::DeleteForward(long from, long to)

@@ -1129,6 +1129,27 @@ TEST_F(NativeEditsTest, ThePreeditIsShownAboveTheCaretLine)
     EXPECT_TRUE(WaitFor([&] { return preedit() == nullptr; }));
 }
 
+// Keys go to the input method before the field acts on them, as in GtkEntry: while a composition
+// is open, Delete, Home and the arrows are the composition's, and the number stays as it was;
+// once it is over they are the field's again.
+TEST_F(NativeEditsTest, EditingKeysEditAnOpenComposition)
+{
+    for (const char* key : {"Delete", "Home", "Left", "Right", "Insert", "ctrl+BackSpace"})
+    {
+        SCOPED_TRACE(key);
+        Start(frame->hex, "12345678", 4, 4);
+        Keys({"ctrl+shift+u", "3", key});
+        SettleInput();
+        EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  34  56  78", 4, 4}));
+        EXPECT_TRUE(frame->hex->IsInsertMode());
+        Keys({"Escape"});
+        SettleInput();
+    }
+    Start(frame->hex, "12345678", 4, 4);
+    Keys({"Delete"});
+    EXPECT_EQ(StateOf(frame->hex), (FieldState{"12  45  67  80", 4, 4}));
+}
+
 // A click and a write of the program end a composition, as in GtkEntry: what the input method
 // commits of it (GTK's simple method commits the character of the code typed so far) lands
 // where the composition was, before the click moves the caret, and the program's write stands.

@@ -143,6 +143,21 @@ protected:
     /// Tells input methods what the field takes.
     void SetInputPurposeDigits();
 
+    /// Keys go to the input method first, as GtkEntry gives them, so that a key keeps its place
+    /// among the characters typed before it (an input method may hand those back later) and
+    /// edits a composition while one is open. A key-down handler calls this for a key it would
+    /// act on: true when the key came from the toolkit and is held for the input method (the
+    /// handler then passes it on, and acts on it in OnKeyPassedOn once the input method has
+    /// passed it on too); false for a key that reached the handler by no other way (sent by a
+    /// program), which the handler acts on at once.
+    bool HoldForInputMethod(const wxKeyEvent& event);
+    /// A held key that the input method passed on: the control's own handling of it. Returns
+    /// whether it was handled; then nothing else happens with the key.
+    virtual bool OnKeyPassedOn(const wxKeyEvent& WXUNUSED(event))
+    {
+        return false;
+    }
+
 private:
     /// The GTK side: the entry's signal handlers and what they keep, all in the source file, so
     /// that this header names no GTK type and another port is another gate, not another

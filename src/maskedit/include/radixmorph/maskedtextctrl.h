@@ -119,6 +119,11 @@ private:
     virtual bool OffersNativeCommand(NativeCommand command) const wxOVERRIDE;
     virtual void OnNativeFocusGrab() wxOVERRIDE;
 
+    virtual bool OnKeyPassedOn(const wxKeyEvent& event) wxOVERRIDE;
+    /// The control's own keys (Delete, Backspace with Ctrl or Alt, Insert, Home, the arrows);
+    /// false for any other key, which goes on.
+    bool ApplyKey(const wxKeyEvent& event);
+
     void DeleteForward(long from, long to);
     void DeleteBackward(long from, long to);
     /// Types a key's character at the selection: each of its steps is written as the model
