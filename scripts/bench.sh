@@ -154,6 +154,32 @@ if [ "$1" = "--instructions" ]; then
             "the same controls $(millions "$controls_instructions"), ratio" \
             "$(ratio "$radixmorph_instructions" "$controls_instructions")"
     done
+    # Memory as the desktop sees it, the GL probe made: resident and private KiB once the window
+    # is idle, the median of three starts each.
+    resident() {
+        local title=$1
+        shift
+        "$@" >/dev/null 2>&1 &
+        local pid=$!
+        until xdotool search --name "^$title\$" >/dev/null 2>&1; do sleep 0.2; done
+        local used='' previous=-1
+        while used=$(awk '{ print $14 + $15 }' "/proc/$pid/stat") && [ "$used" != "$previous" ]; do
+            previous=$used
+            sleep 1
+        done
+        awk '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { private += $2 }
+             END { print rss, private }' "/proc/$pid/smaps_rollup"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+    }
+    median_of() { sort -n | awk '{ v[NR] = $0 } END { print v[int((NR + 1) / 2)] }'; }
+    echo "memory once the window is idle, resident KiB (private), median of 3 starts:"
+    for program in Floor:"$work/floor" Controls:"$work/controls" \
+        Radixmorph:"$build/src/app/radixmorph"; do
+        title=${program%%:*}
+        runs_of=$(for _ in 1 2 3; do LC_ALL=C.UTF-8 resident "$title" "${program#*:}"; done)
+        echo "  $title: $(echo "$runs_of" | median_of | awk '{ print $1 " (" $2 ")" }')"
+    done
     exit 0
 fi
 export HOME="$work/home"
