@@ -77,6 +77,7 @@ public:
     void RangeToDelete(int type, int count, long* from, long* to) const;
     void RequestPaste(GtkClipboard* clipboard, long at);
     void ShowPreedit();
+    void EndComposition();
 
     GatedTextCtrl& ctrl;
 
@@ -109,6 +110,8 @@ public:
     std::unique_ptr<wxKeyEvent> m_heldKey;
     guint32 m_heldKeyTime = 0;
     guint m_heldKeyCode = 0;
+    // Whether the input method has a composition open (its preedit is shown).
+    bool m_composing = false;
     // Set while the input method looks at a key, and whether that key is a shortcut.
     bool m_filteringKey = false;
     bool m_keyIsShortcut = false;
@@ -181,8 +184,8 @@ GatedTextCtrl::OwnWrite::OwnWrite(GatedTextCtrl& ctrl, TextEvent textEvent)
 {
     // The program writing the text ends a composition, which would otherwise be committed into
     // a text it no longer belongs to.
-    if (textEvent == TextEvent::AsTheToolkitSends && ctrl.m_native->m_inputMethod)
-        gtk_im_context_reset(ctrl.m_native->m_inputMethod);
+    if (textEvent == TextEvent::AsTheToolkitSends)
+        ctrl.m_native->EndComposition();
     ++m_ctrl.m_ownWrites;
     // The toolkit makes character events of whatever is inserted while a key is with the input
     // method; what the control writes itself then is no key's character.
@@ -742,8 +745,8 @@ int GatedTextCtrl::Native::OnButtonPress(GtkWidget* entry, GdkEventButton* event
 {
     // A click ends a composition before the caret moves, as GtkEntry ends it: what the input
     // method commits of it lands where the composition was.
-    if (event->type == GDK_BUTTON_PRESS && native->m_inputMethod)
-        gtk_im_context_reset(native->m_inputMethod);
+    if (event->type == GDK_BUTTON_PRESS)
+        native->EndComposition();
     gboolean primaryPaste = TRUE;
     g_object_get(gtk_widget_get_settings(entry), "gtk-enable-primary-paste", &primaryPaste,
                  nullptr);
@@ -952,11 +955,20 @@ void GatedTextCtrl::Native::OnPreeditChanged(GtkIMContext*, Native* native)
     native->ShowPreedit();
 }
 
+// Only a composition that is open is ended: asking every input method to reset at every write
+// of the program would be a round trip to it (IBus) for nothing.
+void GatedTextCtrl::Native::EndComposition()
+{
+    if (m_composing && m_inputMethod)
+        gtk_im_context_reset(m_inputMethod);
+}
+
 void GatedTextCtrl::Native::ShowPreedit()
 {
     gchar* preedit = nullptr;
     gtk_im_context_get_preedit_string(m_inputMethod, &preedit, nullptr, nullptr);
     const bool composing = preedit && *preedit;
+    m_composing = composing;
     if (!composing)
     {
         if (m_preedit)
