@@ -13,7 +13,16 @@ import sys
 import harness as h
 
 h.start_session()
-h.bind_keysyms(["eacute", "udiaeresis", "EuroSign", "dead_acute"])
+# Every keysym the rows type that the keyboard map may lack, bound before the first row: bound on
+# the fly, a keysym's first key can reach the program before the new map does, and be lost.
+needed = []
+for row in h.read_cases("typed-input.txt"):
+    for step in row[5].split(" ; "):
+        kind, _, what = step.partition(" ")
+        names = ([n.split("+")[-1] for n in what.split() if n.split("+")[-1].startswith("dead_")]
+                 if kind == "key" else [h.keysym_name_of(c) for c in what if ord(c) >= 0x80])
+        needed += [n for n in names if n not in needed]
+h.bind_keysyms(needed)
 process, dialog = h.start_converter(sys.argv[1])
 
 FIELDS = {"hex": 0, "decimal": 1}

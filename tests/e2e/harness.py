@@ -119,6 +119,10 @@ def start_session(accessibility=True, display_needed=True):
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     atexit.register(_end)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    # The compositions the tests type are those of GTK's own simple input method, whatever the
+    # desktop chose or GTK would choose where IBus or fcitx is installed; a test of another one
+    # names it for the program it starts.
+    os.environ["GTK_IM_MODULE"] = "gtk-im-context-simple"
     home = tempfile.mkdtemp(prefix="radixmorph-e2e.")
     at_end(lambda: shutil.rmtree(home, ignore_errors=True))
     os.environ["HOME"] = home
@@ -346,7 +350,7 @@ def key(*combinations):
         _paced()
 
 
-def _keysym_name_of(character):
+def keysym_name_of(character):
     if character == " ":
         return "space"
     if ord(character) < 0x80 and character.isalnum():
@@ -358,7 +362,7 @@ def _keysym_name_of(character):
 def type_text(text):
     """Types the text as a user does, key by key; a character the keyboard map lacks gets a
     keycode of its own first."""
-    names = [_keysym_name_of(c) for c in text]
+    names = [keysym_name_of(c) for c in text]
     bind_keysyms([n for n in names if _code_and_shift(keysym_named(n))[0] is None])
     for name in names:
         key(name)

@@ -25,6 +25,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -394,6 +395,11 @@ int main(int argc, char** argv)
             ADD_FAILURE_AT(file.utf8_str(), line)
                 << "toolkit assertion in " << function << ": " << condition << " " << message;
         });
+    // The compositions the suite types are those of GTK's own simple input method, whatever the
+    // desktop chose or GTK would choose where IBus or fcitx is installed; a run for another one
+    // (the XIM look) names it in RADIXMORPH_IM_MODULE.
+    const char* inputMethod = std::getenv("RADIXMORPH_IM_MODULE");
+    setenv("GTK_IM_MODULE", inputMethod ? inputMethod : "gtk-im-context-simple", 1);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
     {

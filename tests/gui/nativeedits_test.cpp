@@ -287,10 +287,45 @@ std::vector<TypingCase> ReadTypedInputTable()
     return rows;
 }
 
+// Every keysym the rows type that the keyboard map may lack, bound before the first row: bound
+// on the fly, a keysym's first key can reach GTK before the new map does, and be lost.
+std::vector<unsigned long> KeysymsOf(const std::vector<TypingCase>& rows)
+{
+    std::vector<unsigned long> keysyms;
+    const auto add = [&keysyms](unsigned long keysym)
+    {
+        if (keysym != GDK_KEY_VoidSymbol &&
+            std::find(keysyms.begin(), keysyms.end(), keysym) == keysyms.end())
+            keysyms.push_back(keysym);
+    };
+    for (const TypingCase& c : rows)
+    {
+        for (const auto& input : c.input)
+        {
+            if (!input.empty() && input[0] == "key")
+            {
+                for (size_t i = 1; i < input.size(); ++i)
+                {
+                    const std::string name = input[i].substr(input[i].rfind('+') + 1);
+                    if (name.rfind("dead_", 0) == 0)
+                        add(gdk_keyval_from_name(name.c_str()));
+                }
+                continue;
+            }
+            for (wxUniChar ch : wxString::FromUTF8(input.at(0)))
+            {
+                if (ch.GetValue() >= 0x80)
+                    add(ch.GetValue() < 0x100 ? ch.GetValue() : 0x1000000 + ch.GetValue());
+            }
+        }
+    }
+    return keysyms;
+}
+
 TEST_F(NativeEditsTest, TypedAndComposedCharactersKeepToTheRulesOfTheField)
 {
-    const ExtraKeysyms keysyms({XK_eacute, XK_udiaeresis, XK_EuroSign, XK_dead_acute});
     const std::vector<TypingCase> rows = ReadTypedInputTable();
+    const ExtraKeysyms keysyms(KeysymsOf(rows));
     EXPECT_FALSE(rows.empty());
     for (const TypingCase& c : rows)
     {
