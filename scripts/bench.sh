@@ -14,6 +14,9 @@
 #   - how the mask engine's work grows with the mask, window-free, at 10 to 10,000 elements.
 #   ./scripts/bench.sh [RUNS]      (RUNS start-ups of each program, 11 by default)
 set -euo pipefail
+# Both sides type through GTK's own simple input method: where IBus is installed GTK would choose
+# it, and without its daemon each key would wait on it.
+export GTK_IM_MODULE=gtk-im-context-simple
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
 # shellcheck source=packages.sh
