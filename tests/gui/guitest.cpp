@@ -153,7 +153,14 @@ ExtraKeysyms::ExtraKeysyms(const std::vector<unsigned long>& keysyms)
 {
     wxString command = RADIXMORPH_KEYSYMS " bind";
     for (unsigned long keysym : keysyms)
-        command += wxString(" ") + XKeysymToString(keysym);
+    {
+        // Xlib names a Unicode keysym in memory of its own that nobody frees; the name is the
+        // code point's.
+        if ((keysym & 0xff000000) == 0x01000000)
+            command += wxString::Format(" U%04lX", keysym & 0xffffff);
+        else
+            command += wxString(" ") + XKeysymToString(keysym);
+    }
     wxArrayString output, errors;
     const long status = wxExecute(command, output, errors, wxEXEC_SYNC);
     EXPECT_EQ(status, 0) << "the keysym helper said: " << wxJoin(errors, ' ');
