@@ -86,10 +86,10 @@ size_t wxNumericTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
         return ReplaceWithinLimit(edit.from, to, digits);
     }
     case NativeEdit::Route::Pasted:
-        return ReplaceWithinLimit(edit.from, edit.to, PastedNumberText(edit.text));
+        return ReplacePasted(edit.from, edit.to, edit.text);
     case NativeEdit::Route::Replaced:
         // The whole text, as a paste over all of it.
-        return ReplaceWithinLimit(0, GetLastPosition(), PastedNumberText(edit.text));
+        return ReplacePasted(0, GetLastPosition(), edit.text);
     case NativeEdit::Route::Moved:
     {
         // The dragged span goes and the text comes where it was dropped, as one edit.
@@ -112,6 +112,15 @@ size_t wxNumericTextCtrl::ApplyNativeEdit(const NativeEdit& edit)
         return 0;
     }
     return 0;
+}
+
+size_t wxNumericTextCtrl::ReplacePasted(long from, long to, const wxString& text)
+{
+    // All of the text is taken when all that it shows fitted: what PastedNumberText drops is no
+    // character of a number (a drop from elsewhere is finished as a move only then).
+    const wxString shown = PastedNumberText(text);
+    const size_t taken = ReplaceWithinLimit(from, to, shown);
+    return taken == shown.length() ? text.length() : taken;
 }
 
 size_t wxNumericTextCtrl::ReplaceWithinLimit(long from, long to, const wxString& text)

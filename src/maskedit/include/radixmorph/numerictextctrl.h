@@ -51,6 +51,9 @@ private:
     /// the caret after it; what is cut off is told with the toolkit's MAXLEN event. Returns how
     /// many characters were taken (a text of which none fit changes nothing).
     size_t ReplaceWithinLimit(long from, long to, const wxString& text);
+    /// The same for pasted text, as the field shows it; returns how many characters of the text
+    /// as it came were taken.
+    size_t ReplacePasted(long from, long to, const wxString& text);
 
     void OnChar(wxKeyEvent& event);
 
