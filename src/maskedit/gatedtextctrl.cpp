@@ -79,6 +79,26 @@ public:
     void ShowPreedit();
     void EndComposition();
 
+    // GTK's entry accessible tells every insertion and deletion of the entry's text as it is
+    // made, from handlers of the entry's own signals that it connects with no data (docs/
+    // platform.md, "What a screen reader is told of a write"). While one lives, those handlers are
+    // held back, and the control tells the change itself.
+    class TellingInstead
+    {
+    public:
+        explicit TellingInstead(Native& native);
+        ~TellingInstead();
+        TellingInstead(const TellingInstead&) = delete;
+        TellingInstead& operator=(const TellingInstead&) = delete;
+        // Emits the accessible's signal for the characters [from, to), when there are any and
+        // the accessible is there to be told.
+        void Tell(const char* signal, long from, long to) const;
+
+    private:
+        GtkWidget* m_entry;
+        AtkObject* m_accessible = nullptr;
+    };
+
     GatedTextCtrl& ctrl;
 
     // The members of wxGTK's implementation that the gate relies on (docs/platform.md, "The
@@ -427,6 +447,40 @@ bool GatedTextCtrl::HoldForInputMethod(const wxKeyEvent& event)
     return fromToolkit;
 }
 
+GatedTextCtrl::Native::TellingInstead::TellingInstead(Native& native) : m_entry(native.Entry())
+{
+    // Handlers are held only where the accessible has connected them; without one nobody
+    // listens, and none is made for this.
+    guint held = 0;
+    for (const char* signal : {"insert-text", "delete-text"})
+    {
+        held += g_signal_handlers_block_matched(
+            m_entry, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+            g_signal_lookup(signal, GTK_TYPE_ENTRY), 0, nullptr, nullptr, nullptr);
+    }
+    if (held > 0)
+        m_accessible = gtk_widget_get_accessible(m_entry);
+}
+
+GatedTextCtrl::Native::TellingInstead::~TellingInstead()
+{
+    if (!m_accessible)
+        return;
+    for (const char* signal : {"insert-text", "delete-text"})
+    {
+        g_signal_handlers_unblock_matched(
+            m_entry, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+            g_signal_lookup(signal, GTK_TYPE_ENTRY), 0, nullptr, nullptr, nullptr);
+    }
+}
+
+void GatedTextCtrl::Native::TellingInstead::Tell(const char* signal, long from, long to) const
+{
+    if (m_accessible && from < to)
+        g_signal_emit_by_name(m_accessible, signal, static_cast<int>(from),
+                              static_cast<int>(to - from));
+}
+
 GtkWidget* GatedTextCtrl::Native::Entry() const
 {
     return static_cast<GtkWidget*>(ctrl.GetHandle());
@@ -434,33 +488,52 @@ GtkWidget* GatedTextCtrl::Native::Entry() const
 
 void GatedTextCtrl::ShowText(const wxString& text)
 {
-    const wxString shown = GetValue();
-    if (shown != text)
+    if (GetValue() != text)
     {
         // One notification for the whole write, below, whatever GTK reports of its steps.
         const OwnWrite own(*this, OwnWrite::TextEvent::OnceAtTheEnd);
-        const size_t common = std::min(shown.length(), text.length());
-        size_t prefix = 0;
-        while (prefix < common && shown[prefix] == text[prefix])
-            ++prefix;
-        size_t suffix = 0;
-        while (suffix < common - prefix &&
-               shown[shown.length() - 1 - suffix] == text[text.length() - 1 - suffix])
-            ++suffix;
-        GtkEditable* editable = GTK_EDITABLE(m_native->Entry());
-        if (prefix + suffix < shown.length())
-            gtk_editable_delete_text(editable, static_cast<int>(prefix),
-                                     static_cast<int>(shown.length() - suffix));
-        if (prefix + suffix < text.length())
-        {
-            const wxString changed = text.substr(prefix, text.length() - suffix - prefix);
-            const wxScopedCharBuffer bytes = changed.utf8_str();
-            int position = static_cast<int>(prefix);
-            gtk_editable_insert_text(editable, bytes.data(), static_cast<int>(bytes.length()),
-                                     &position);
-        }
+        WriteDifference(text);
     }
     SendTextUpdatedEvent();
+}
+
+void GatedTextCtrl::ShowText(const wxString& text, const TextChange& told)
+{
+    if (GetValue() != text)
+    {
+        const OwnWrite own(*this, OwnWrite::TextEvent::OnceAtTheEnd);
+        const Native::TellingInstead telling(*m_native);
+        // What goes is told while it can still be read, as GTK's entry tells a deletion.
+        telling.Tell("text-changed::delete", told.removedFrom, told.removedTo);
+        WriteDifference(text);
+        telling.Tell("text-changed::insert", told.insertedFrom, told.insertedTo);
+    }
+    SendTextUpdatedEvent();
+}
+
+void GatedTextCtrl::WriteDifference(const wxString& text)
+{
+    const wxString shown = GetValue();
+    const size_t common = std::min(shown.length(), text.length());
+    size_t prefix = 0;
+    while (prefix < common && shown[prefix] == text[prefix])
+        ++prefix;
+    size_t suffix = 0;
+    while (suffix < common - prefix &&
+           shown[shown.length() - 1 - suffix] == text[text.length() - 1 - suffix])
+        ++suffix;
+    GtkEditable* editable = GTK_EDITABLE(m_native->Entry());
+    if (prefix + suffix < shown.length())
+        gtk_editable_delete_text(editable, static_cast<int>(prefix),
+                                 static_cast<int>(shown.length() - suffix));
+    if (prefix + suffix < text.length())
+    {
+        const wxString changed = text.substr(prefix, text.length() - suffix - prefix);
+        const wxScopedCharBuffer bytes = changed.utf8_str();
+        int position = static_cast<int>(prefix);
+        gtk_editable_insert_text(editable, bytes.data(), static_cast<int>(bytes.length()),
+                                 &position);
+    }
 }
 
 void GatedTextCtrl::SetOverwriting(bool overwrite)

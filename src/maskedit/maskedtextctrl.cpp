@@ -105,7 +105,12 @@ void wxMaskedTextCtrl::SetPlaceholder(char ch)
 
 void wxMaskedTextCtrl::UpdateDisplay(long pos)
 {
-    ShowText(m_model.GetDisplayText());
+    // Where characters move along the places, a screen reader is told the one that went in and
+    // the one that fell off the end, not the whole tail rewritten.
+    const wxString text = m_model.GetDisplayText();
+    const MaskModel::TextEdit edit = m_model.EditBetween(GetValue(), text);
+    ShowText(text,
+             TextChange{edit.removedFrom, edit.removedTo, edit.insertedFrom, edit.insertedTo});
     if (pos >= 0)
         MoveCaret(pos);
 }

@@ -183,6 +183,72 @@ std::vector<long> MaskModel::EditablePositions() const
     return positions;
 }
 
+MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxString& after) const
+{
+    const size_t common = std::min(before.length(), after.length());
+    size_t prefix = 0;
+    while (prefix < common && before[prefix] == after[prefix])
+        ++prefix;
+    size_t suffix = 0;
+    while (suffix < common - prefix &&
+           before[before.length() - 1 - suffix] == after[after.length() - 1 - suffix])
+        ++suffix;
+    TextEdit edit;
+    edit.removedFrom = edit.insertedFrom = static_cast<long>(prefix);
+    edit.removedTo = static_cast<long>(before.length() - suffix);
+    edit.insertedTo = static_cast<long>(after.length() - suffix);
+
+    // A shift along the editable places is only seen where both texts are this mask's (every
+    // element shown) with the fixed characters unchanged.
+    const size_t count = m_elements.size();
+    if (before.length() != count || after.length() != count)
+        return edit;
+    std::vector<long> places;
+    for (size_t pos = 0; pos < count; ++pos)
+    {
+        if (m_elements[pos].IsEditable())
+            places.push_back(static_cast<long>(pos));
+        else if (before[pos] != after[pos])
+            return edit;
+    }
+    wxString was, is;
+    for (long pos : places)
+    {
+        was += before[pos];
+        is += after[pos];
+    }
+    const size_t editable = places.size();
+    size_t first = 0;
+    while (first < editable && was[first] == is[first])
+        ++first;
+    size_t last = editable;
+    while (last > first && was[last - 1] == is[last - 1])
+        --last;
+    // The span of places [from, to), as a range of the text.
+    const auto span = [&places](size_t from, size_t to, long* start, long* end)
+    {
+        *start = places[from];
+        *end = places[to - 1] + 1;
+    };
+    for (size_t shift = 1; shift < last - first; ++shift)
+    {
+        const size_t moved = editable - first - shift;
+        if (is.compare(first + shift, moved, was, first, moved) == 0)
+        {
+            span(editable - shift, editable, &edit.removedFrom, &edit.removedTo);
+            span(first, first + shift, &edit.insertedFrom, &edit.insertedTo);
+            return edit;
+        }
+        if (is.compare(first, moved, was, first + shift, moved) == 0)
+        {
+            span(first, first + shift, &edit.removedFrom, &edit.removedTo);
+            span(editable - shift, editable, &edit.insertedFrom, &edit.insertedTo);
+            return edit;
+        }
+    }
+    return edit;
+}
+
 wxString MaskModel::StripLiterals(const wxString& value) const
 {
     // One pass: the value is copied up to each run of fixed characters that stands exactly at its

@@ -924,7 +924,7 @@ TEST_F(NativeEditsTest, KeyThemeWordKeysMoveAndDeleteByWords)
 
 // A screen reader is told of the characters that changed, and of the caret once, where the edit
 // leaves it.
-TEST_F(NativeEditsTest, EditsTellJustTheCharactersThatChanged)
+TEST_F(NativeEditsTest, EditsAreToldAsTheUserMadeThem)
 {
     struct Case
     {
@@ -948,7 +948,31 @@ TEST_F(NativeEditsTest, EditsTellJustTheCharactersThatChanged)
          1,
          1,
          {"7"},
-         {"delete 1 4 '2  0'", "insert 1 4 '7  2'", "caret 4"}},
+         {"delete 13 1 '0'", "insert 1 1 '7'", "caret 4"}},
+        // Characters that move along the places are not told; the one that falls off the end,
+        // or the placeholder that comes in there, is.
+        {"a digit typed into a full field",
+         Field::Hex,
+         "12345678",
+         0,
+         0,
+         {"9"},
+         {"delete 13 1 '8'", "insert 0 1 '9'", "caret 1"}},
+        {"Backspace before others",
+         Field::Hex,
+         "12345678",
+         5,
+         5,
+         {"key", "BackSpace"},
+         {"delete 4 1 '3'", "insert 13 1 '0'", "caret 4"}},
+        {"Delete before others",
+         Field::Hex,
+         "12345678",
+         1,
+         1,
+         {"key", "Delete"},
+         {"delete 1 1 '2'", "insert 13 1 '0'", "caret 1"}},
+        {"a refused key", Field::Hex, "12345678", 1, 1, {"x"}, {}},
         {"Backspace",
          Field::Hex,
          "7",

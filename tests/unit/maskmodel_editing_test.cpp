@@ -409,4 +409,38 @@ TEST(MaskEditing, MovingTextDeletesItAndTypesItWhereItLands)
     }
 }
 
+TEST(MaskEditing, AnEditIsReadAsTheUserMadeIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* before;
+        const char* after;
+        long removedFrom, removedTo, insertedFrom, insertedTo;
+    } cases[] = {
+        // The characters after an insertion move along; the last one falls off.
+        {"an insertion", "12  34  56  78", "91  23  45  67", 13, 14, 0, 1},
+        {"a deletion", "12  34  56  78", "23  45  67  80", 0, 1, 13, 14},
+        {"two across a gap", "12  34  56  78", "14  56  78  00", 1, 5, 12, 14},
+        {"two typed", "12  34  56  78", "AB  12  34  56", 12, 14, 0, 2},
+        {"an overwrite", "12  34  56  78", "19  34  56  78", 1, 2, 1, 2},
+        // Where a shift and a change of the one character read the same, it is the change.
+        {"one character either way", "00  00  00  00", "50  00  00  00", 0, 1, 0, 1},
+        {"a new value", "12  34  56  78", "DE  AD  BE  EF", 0, 14, 0, 14},
+        {"nothing", "12  34  56  78", "12  34  56  78", 14, 14, 14, 14},
+        {"a fixed character changed", "12  34  56  78", "1  234  56  78", 1, 4, 1, 4},
+        {"not this mask's text", "12", "123", 2, 2, 2, 3},
+    };
+    const MaskModel model = HexModel("");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const MaskModel::TextEdit edit = model.EditBetween(c.before, c.after);
+        EXPECT_EQ(edit.removedFrom, c.removedFrom);
+        EXPECT_EQ(edit.removedTo, c.removedTo);
+        EXPECT_EQ(edit.insertedFrom, c.insertedFrom);
+        EXPECT_EQ(edit.insertedTo, c.insertedTo);
+    }
+}
+
 } // namespace

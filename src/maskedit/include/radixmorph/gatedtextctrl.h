@@ -50,6 +50,18 @@ struct NativeEdit
     long at = -1;
 };
 
+/// For controls derived from GatedTextCtrl: one of the control's own writes told as the edit the
+/// user made, where that is not what changed in the text (a mask's characters move along when
+/// one goes in): [removedFrom, removedTo) of the text before went, and [insertedFrom, insertedTo)
+/// of the text after came.
+struct TextChange
+{
+    long removedFrom;
+    long removedTo;
+    long insertedFrom;
+    long insertedTo;
+};
+
 /// The common base of wxMaskedTextCtrl and wxNumericTextCtrl: a program makes one of those; this
 /// class's protected interface is for a control derived from it.
 ///
@@ -128,6 +140,10 @@ protected:
     /// accessibility interface is told of just the characters that changed, and sends the
     /// text-updated notification as SetValue does (once, also when nothing changed).
     void ShowText(const wxString& text);
+    /// The same, but the accessibility interface is told the change as the user made it (which
+    /// a screen reader speaks), in place of the characters that changed; nothing when the text
+    /// stays as it was.
+    void ShowText(const wxString& text, const TextChange& told);
 
     /// Whether typing overwrites instead of inserting. The entry's own overwrite mode is the
     /// one record of it, so that GTK's block caret and the control's typing never disagree,
@@ -170,6 +186,8 @@ private:
     void RangeForPaste(long at, long* from, long* to) const;
     size_t Apply(const NativeEdit& edit);
     void ApplyToSelection(NativeEdit::Route route);
+    /// Writes the characters of the text that differ from what the entry shows.
+    void WriteDifference(const wxString& text);
 
     int m_ownWrites = 0;
     const std::unique_ptr<Native> m_native;

@@ -58,6 +58,16 @@ public:
         bool refused = false;
     };
 
+    /// One text turned into another, as the characters a user's edit took out of the first
+    /// ([removedFrom, removedTo)) and put into the second ([insertedFrom, insertedTo)).
+    struct TextEdit
+    {
+        long removedFrom = 0;
+        long removedTo = 0;
+        long insertedFrom = 0;
+        long insertedTo = 0;
+    };
+
     /// Characters the elements can hold at all: printable ASCII and the rest of Latin-1.
     static bool IsTypeable(int code);
 
@@ -155,6 +165,13 @@ public:
     /// character that was at `at`). All or nothing: when some character would not be taken,
     /// nothing changes and the outcome says so (taken 0, refused). Notifies once otherwise.
     TypingOutcome MoveText(long from, long to, long at, const wxString& text, bool insertMode);
+
+    /// How the display text `before` became `after` as a user made the change: where the
+    /// editable characters from one place on moved along by some places, the characters that
+    /// came in there and those that went at the end (or, for a deletion, those that went there
+    /// and the placeholders that came in at the end), when that is fewer than the characters
+    /// that differ; else the characters that differ. Changes nothing.
+    TextEdit EditBetween(const wxString& before, const wxString& after) const;
 
     /// Validation (maskvalidation.cpp).
 
