@@ -2,7 +2,8 @@
 # Copyright (c) 2026 Kestrovane
 """What a screen reader hears, read through the accessibility interface from the running
 programs: every control of the converter, the About box and maskdemo is announced by its own
-text, and no static text labels a control it does not caption.
+text, and no static text labels a control it does not caption; and what a screen reader hears
+of keys typed into the hexadecimal field is the edit they made.
 
   accessibility_test.py PROGRAM MASKDEMO
 """
@@ -79,10 +80,58 @@ def check_announced(which, window):
     print(f"{which}: every control is announced by its own text")
 
 
+def heard(acc, keys, count):
+    """The text-changed events of the field that AT-SPI delivers for the keys, once count of
+    them have come (each "insert|delete offset length 'text'")."""
+    pyatspi = h.atspi()
+    from gi.repository import GLib
+    events = []
+
+    def listener(event):
+        if event.source == acc:
+            events.append(f"{event.type.minor} {event.detail1} {event.detail2} '{event.any_data}'")
+    pyatspi.Registry.registerEventListener(listener, "object:text-changed")
+    try:
+        for combination in keys:
+            h.key(combination)
+        context = GLib.MainContext.default()
+
+        def delivered():
+            while context.pending():
+                context.iteration(False)
+            return len(events) >= count or None
+        h.wait_for(delivered, lambda: f"{count} text events, heard {events}", 30)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
+    return events
+
+
+def check_heard_typing():
+    """A digit typed into the full hexadecimal field moves the others along; a screen reader is
+    told the digit and the one that fell off the end, not the tail rewritten."""
+    h.focus_field(0)
+    h.type_text("12345678")
+    h.expect_field(0, "12  34  56  78|14|14-14")
+    h.select(0, 0, 0)
+    h.expect_field(0, "12  34  56  78|0|0-0")
+    hex_field = h.field(0)
+    for keys, expected in [
+        (["9"], ["delete 13 1 '8'", "insert 0 1 '9'"]),
+        (["BackSpace"], ["delete 0 1 '9'", "insert 13 1 '0'"]),
+        (["Delete"], ["delete 0 1 '1'", "insert 13 1 '0'"]),
+    ]:
+        told = heard(hex_field, keys, len(expected))
+        if told != expected:
+            h.fail(f"{keys}: a screen reader heard {told}, expected {expected}")
+    h.expect_field(0, "23  45  67  00|0|0-0")
+    print("typing is heard as typed")
+
+
 program, maskdemo = sys.argv[1:3]
 h.start_session()
 h.start_converter(program)
 check_announced("converter", h.find_window("Radixmorph"))
+check_heard_typing()
 h.click_widget("push button", "About")
 h.wait_for_windows("About")
 check_announced("about", h.find_window("About"))
