@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -70,6 +72,8 @@ public:
     void KeepLeftToRight();
     GdkWindow* InputMethodWindow() const;
     long PositionAtX(int widgetX) const;
+    // The text position under a pointer event on the entry.
+    long PositionAtPointer(double rootX) const;
     int XOfPosition(long pos) const;
     long MoveByCharacters(long pos, int count) const;
     long MoveByWords(long pos, int count) const;
@@ -79,23 +83,37 @@ public:
     void ShowPreedit();
     void EndComposition();
 
-    // GTK's entry accessible tells every insertion and deletion of the entry's text as it is
-    // made, from handlers of the entry's own signals that it connects with no data (docs/
-    // platform.md, "What a screen reader is told of a write"). While one lives, those handlers are
-    // held back, and the control tells the change itself.
+    // GTK's entry accessible tells what happens to the entry from handlers of the entry's own
+    // signals that it connects with no data (docs/platform.md, "What a screen reader is told of
+    // a write"). While one of these lives, its signals' such handlers are held back.
+    class AccessibleHeldBack
+    {
+    public:
+        AccessibleHeldBack(GtkWidget* entry, std::initializer_list<const char*> signals);
+        ~AccessibleHeldBack();
+        AccessibleHeldBack(const AccessibleHeldBack&) = delete;
+        AccessibleHeldBack& operator=(const AccessibleHeldBack&) = delete;
+        // Whether there were any: else the entry has no accessible, and nobody listens.
+        bool Held() const { return m_held > 0; }
+
+    private:
+        GtkWidget* m_entry;
+        const std::vector<const char*> m_signals;
+        guint m_held = 0;
+    };
+
+    // A write during which the accessible's reports of insertions and deletions are held back,
+    // and the control tells the change itself.
     class TellingInstead
     {
     public:
         explicit TellingInstead(Native& native);
-        ~TellingInstead();
-        TellingInstead(const TellingInstead&) = delete;
-        TellingInstead& operator=(const TellingInstead&) = delete;
         // Emits the accessible's signal for the characters [from, to), when there are any and
         // the accessible is there to be told.
         void Tell(const char* signal, long from, long to) const;
 
     private:
-        GtkWidget* m_entry;
+        const AccessibleHeldBack m_heldBack;
         AtkObject* m_accessible = nullptr;
     };
 
@@ -130,6 +148,8 @@ public:
     std::unique_ptr<wxKeyEvent> m_heldKey;
     guint32 m_heldKeyTime = 0;
     guint m_heldKeyCode = 0;
+    // Whether the left button was last pressed on the selection, where a drag of it starts.
+    bool m_pressedOnSelection = false;
     // Whether the input method has a composition open (its preedit is shown).
     bool m_composing = false;
     // Set while the input method looks at a key, and whether that key is a shortcut.
@@ -154,6 +174,7 @@ private:
     static void OnCutClipboard(GtkWidget* entry, Native* native);
     static void OnPasteClipboard(GtkWidget* entry, Native* native);
     static int OnButtonPress(GtkWidget* entry, GdkEventButton* event, Native* native);
+    static int OnMotionNotify(GtkWidget* entry, GdkEventMotion* event, Native* native);
     static void OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x, int y,
                                    GtkSelectionData* data, unsigned info, unsigned time,
                                    Native* native);
@@ -296,6 +317,7 @@ void GatedTextCtrl::Native::Connect()
     g_signal_connect(entry, "cut-clipboard", G_CALLBACK(OnCutClipboard), this);
     g_signal_connect(entry, "paste-clipboard", G_CALLBACK(OnPasteClipboard), this);
     g_signal_connect(entry, "button-press-event", G_CALLBACK(OnButtonPress), this);
+    g_signal_connect(entry, "motion-notify-event", G_CALLBACK(OnMotionNotify), this);
     g_signal_connect(entry, "drag-data-received", G_CALLBACK(OnDragDataReceived), this);
     g_signal_connect(entry, "drag-data-delete", G_CALLBACK(OnDragDataDelete), this);
     g_signal_connect(entry, "populate-popup", G_CALLBACK(OnPopulatePopup), this);
@@ -447,31 +469,36 @@ bool GatedTextCtrl::HoldForInputMethod(const wxKeyEvent& event)
     return fromToolkit;
 }
 
-GatedTextCtrl::Native::TellingInstead::TellingInstead(Native& native) : m_entry(native.Entry())
+GatedTextCtrl::Native::AccessibleHeldBack::AccessibleHeldBack(
+    GtkWidget* entry, std::initializer_list<const char*> signals)
+    : m_entry(entry), m_signals(signals)
 {
-    // Handlers are held only where the accessible has connected them; without one nobody
-    // listens, and none is made for this.
-    guint held = 0;
-    for (const char* signal : {"insert-text", "delete-text"})
+    for (const char* signal : m_signals)
     {
-        held += g_signal_handlers_block_matched(
+        m_held += g_signal_handlers_block_matched(
             m_entry, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
             g_signal_lookup(signal, GTK_TYPE_ENTRY), 0, nullptr, nullptr, nullptr);
     }
-    if (held > 0)
-        m_accessible = gtk_widget_get_accessible(m_entry);
 }
 
-GatedTextCtrl::Native::TellingInstead::~TellingInstead()
+GatedTextCtrl::Native::AccessibleHeldBack::~AccessibleHeldBack()
 {
-    if (!m_accessible)
+    if (!Held())
         return;
-    for (const char* signal : {"insert-text", "delete-text"})
+    for (const char* signal : m_signals)
     {
         g_signal_handlers_unblock_matched(
             m_entry, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
             g_signal_lookup(signal, GTK_TYPE_ENTRY), 0, nullptr, nullptr, nullptr);
     }
+}
+
+GatedTextCtrl::Native::TellingInstead::TellingInstead(Native& native)
+    : m_heldBack(native.Entry(), {"insert-text", "delete-text"})
+{
+    // No accessible is made for this: without one nobody listens.
+    if (m_heldBack.Held())
+        m_accessible = gtk_widget_get_accessible(native.Entry());
 }
 
 void GatedTextCtrl::Native::TellingInstead::Tell(const char* signal, long from, long to) const
@@ -578,6 +605,17 @@ long GatedTextCtrl::Native::PositionAtX(int widgetX) const
     const long byte = std::min<long>(gtk_entry_layout_index_to_text_index(entry, index),
                                      static_cast<long>(strlen(text)));
     return g_utf8_pointer_to_offset(text, text + byte) + trailing;
+}
+
+long GatedTextCtrl::Native::PositionAtPointer(double rootX) const
+{
+    // The event arrives on the entry's text area; its place in the entry decides the position.
+    GtkWidget* entry = Entry();
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(entry, &allocation);
+    int originX = 0, originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(entry), &originX, &originY);
+    return PositionAtX(static_cast<int>(rootX) - originX - allocation.x);
 }
 
 // Where the caret stands at that position, from the entry's left edge.
@@ -823,19 +861,43 @@ int GatedTextCtrl::Native::OnButtonPress(GtkWidget* entry, GdkEventButton* event
     gboolean primaryPaste = TRUE;
     g_object_get(gtk_widget_get_settings(entry), "gtk-enable-primary-paste", &primaryPaste,
                  nullptr);
+    if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_PRIMARY)
+    {
+        long from, to;
+        native->ctrl.GetSelection(&from, &to);
+        const long at = native->PositionAtPointer(event->x_root);
+        native->m_pressedOnSelection = from < to && at >= from && at <= to;
+    }
     if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_MIDDLE || !primaryPaste ||
         !native->ctrl.DecidesNativeEdits())
         return FALSE;
-    // The press arrives on the entry's text area; its place in the entry decides the position.
-    GtkAllocation allocation;
-    gtk_widget_get_allocation(entry, &allocation);
-    int originX = 0, originY = 0;
-    gdk_window_get_origin(gtk_widget_get_window(entry), &originX, &originY);
-    const long at = native->PositionAtX(static_cast<int>(event->x_root) - originX - allocation.x);
+    const long at = native->PositionAtPointer(event->x_root);
     if (!gtk_widget_has_focus(entry))
         gtk_entry_grab_focus_without_selecting(GTK_ENTRY(entry));
     native->RequestPaste(gtk_widget_get_clipboard(entry, GDK_SELECTION_PRIMARY), at);
     return TRUE;
+}
+
+// GTK's entry starts a drag of its selection from the motion that passes the drag threshold, and
+// offers to move it whenever the entry is editable, by its own flag, read then. The read-only
+// masked field keeps its entry editable, so that typing reaches it, and refuses the source side
+// of a move: so where the control offers no cut, the motions of a press on the selection go to
+// GTK's entry as a non-editable entry's, which offers only a copy (docs/platform.md, "A drag
+// offers a move wherever the entry is editable"). The accessible is not told of the flag's
+// round trip, which nobody would see.
+int GatedTextCtrl::Native::OnMotionNotify(GtkWidget* entry, GdkEventMotion* event, Native* native)
+{
+    if (!native->m_pressedOnSelection || !(event->state & GDK_BUTTON1_MASK) ||
+        !native->ctrl.DecidesNativeEdits() ||
+        native->ctrl.OffersNativeCommand(NativeCommand::Cut) ||
+        !gtk_editable_get_editable(GTK_EDITABLE(entry)))
+        return FALSE;
+    g_signal_stop_emission_by_name(entry, "motion-notify-event");
+    const AccessibleHeldBack heldBack(entry, {"notify"});
+    gtk_editable_set_editable(GTK_EDITABLE(entry), FALSE);
+    const gboolean handled = GTK_WIDGET_GET_CLASS(entry)->motion_notify_event(entry, event);
+    gtk_editable_set_editable(GTK_EDITABLE(entry), TRUE);
+    return handled;
 }
 
 void GatedTextCtrl::Native::OnDragDataReceived(GtkWidget* entry, GdkDragContext* context, int x,

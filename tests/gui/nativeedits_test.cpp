@@ -446,12 +446,14 @@ struct DropEnds
 
 // Drags the selected text of `source` onto the point of `target` with the left button, as a
 // user does, and waits for the texts both ends must show afterwards (the same field's text when
-// source and target are one). GTK drops only what the target has answered for: a release before the
+// source and target are one); returns the actions the source offered. A move it does not offer
+// is a copy. GTK drops only what the target has answered for: a release before the
 // target has seen the pointer at the drop point, and before the source has its answer, cancels the
 // drag or drops it at an earlier point, so the release waits for both. A refused drop then flies
 // back to its source; the drag is over only once it has landed there.
-void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, double fraction = 0.5,
-          DragAction action = DragAction::Copy, double startFraction = 0.1)
+GdkDragAction Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected,
+                   double fraction = 0.5, DragAction action = DragAction::Copy,
+                   double startFraction = 0.1)
 {
     DragProgress progress;
     GtkWidget* sourceWidget = static_cast<GtkWidget*>(source->GetHandle());
@@ -494,11 +496,18 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
     EXPECT_TRUE(WaitFor([&] { return progress.context != nullptr; }))
         << "the drag did not begin; the pressed field had " << selectedFrom << "-" << selectedTo
         << " selected and the focus " << (source->HasFocus() ? "in it" : "elsewhere");
+    // GDK sets the offered actions with the drag's first motion.
+    EXPECT_TRUE(WaitFor(
+        [&] { return progress.context && gdk_drag_context_get_actions(progress.context); }));
+    const GdkDragAction offered =
+        progress.context ? gdk_drag_context_get_actions(progress.context) : GdkDragAction(0);
     // Shift pressed on the text would extend the selection instead of dragging it. Within one
     // field GTK moves by default, and copies with Ctrl held.
-    const GdkDragAction wanted = action == DragAction::Move ? GDK_ACTION_MOVE : GDK_ACTION_COPY;
-    const int modifier = action == DragAction::Move ? WXK_SHIFT : WXK_CONTROL;
-    const bool held = action == DragAction::Move || source == target;
+    const GdkDragAction wanted = action == DragAction::Move && (offered & GDK_ACTION_MOVE)
+                                     ? GDK_ACTION_MOVE
+                                     : GDK_ACTION_COPY;
+    const int modifier = wanted == GDK_ACTION_MOVE ? WXK_SHIFT : WXK_CONTROL;
+    const bool held = wanted == GDK_ACTION_MOVE || source == target;
     if (held)
     {
         sim.KeyDown(modifier);
@@ -536,6 +545,7 @@ void Drag(wxTextCtrl* source, wxTextCtrl* target, const DropEnds& expected, doub
     SettleInput();
     EXPECT_EQ(target->GetValue(), expected.target) << "what the target took";
     EXPECT_EQ(source->GetValue(), expected.source) << "what the source kept";
+    return offered;
 }
 
 TEST_F(NativeEditsTest, DropsOnTheReadOnlyFieldAreRefused)
@@ -560,25 +570,42 @@ TEST_F(NativeEditsTest, DropsOnAnEditableFieldAreTypedWhereTheyLand)
     EXPECT_EQ(frame->date->GetPlainValue(), "5_______");
 }
 
-// A drag within the read-only field is refused, whether it moves or copies: the field keeps its
-// text. Within an editable masked field the dragged characters go and come back where they were
-// dropped, through the mask; a copy is typed where it lands.
+// The read-only field offers only to copy what is dragged out of it, as a non-editable entry
+// does, and a drag within it is refused: the field keeps its text. Within an editable masked field
+// the dragged characters go and come back where they were dropped, through the mask; a copy is
+// typed where it lands.
 TEST_F(NativeEditsTest, DragsWithinAFieldGoThroughItsRules)
 {
     for (DragAction action : {DragAction::Move, DragAction::Copy})
     {
         SCOPED_TRACE(action == DragAction::Move ? "move" : "copy");
         Start(frame->hex, "12345678", 0, 2);
-        Drag(frame->hex, frame->hex, {"12  34  56  78", "12  34  56  78"},
-             FractionAt(frame->hex, 13), action, FractionAt(frame->hex, 1));
+        EXPECT_EQ(Drag(frame->hex, frame->hex, {"12  34  56  78", "12  34  56  78"},
+                       FractionAt(frame->hex, 13), action, FractionAt(frame->hex, 1)),
+                  GDK_ACTION_COPY);
         EXPECT_EQ(frame->hex->GetPlainValue(), "12345678");
     }
+    // Out of it, a drag that would move copies; a screen reader hears nothing of how.
+    frame->before->ChangeValue("ABC");
+    Start(frame->hex, "12345678", 0, 2);
+    int stateChanges = 0;
+    AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(frame->hex->GetHandle()));
+    const gulong told = g_signal_connect(
+        accessible, "state-change::editable",
+        G_CALLBACK(+[](AtkObject*, const char*, gboolean, int* count) { ++*count; }),
+        &stateChanges);
+    EXPECT_EQ(Drag(frame->hex, frame->before, {"ABC12", "12  34  56  78"}, 0.95, DragAction::Move,
+                   FractionAt(frame->hex, 1)),
+              GDK_ACTION_COPY);
+    g_signal_handler_disconnect(accessible, told);
+    EXPECT_EQ(stateChanges, 0);
     // "25" dropped before the year: moved, the month moves left into the day and "25" lands
     // before the year's digits, which stay where they were; copied, it pushes the year on, and
     // what no longer fits falls off the end.
     Start(frame->date, "25122023", 0, 2);
-    Drag(frame->date, frame->date, {"12/25/2023", "12/25/2023"}, FractionAt(frame->date, 6),
-         DragAction::Move, FractionAt(frame->date, 1));
+    EXPECT_EQ(Drag(frame->date, frame->date, {"12/25/2023", "12/25/2023"},
+                   FractionAt(frame->date, 6), DragAction::Move, FractionAt(frame->date, 1)),
+              GDK_ACTION_COPY | GDK_ACTION_MOVE);
     Start(frame->date, "25122023", 0, 2);
     Drag(frame->date, frame->date, {"25/12/2520", "25/12/2520"}, FractionAt(frame->date, 6),
          DragAction::Copy, FractionAt(frame->date, 1));
