@@ -193,6 +193,7 @@ private:
     // The entry accessible's own setTextContents, which entries that no gate holds still use.
     static void (*s_entrySetTextContents)(AtkEditableText* text, const char* contents);
     static void OnPreeditChanged(GtkIMContext* context, Native* native);
+    static void OnCaretMoved(GtkWidget* entry, GParamSpec* property, Native* native);
     static int OnRetrieveSurrounding(GtkIMContext* context, Native* native);
     static int OnDeleteSurrounding(GtkIMContext* context, int offset, int count, Native* native);
 };
@@ -406,6 +407,7 @@ void GatedTextCtrl::Native::ConnectInputMethod()
     g_signal_connect(entry, "focus-in-event", G_CALLBACK(OnFocusIn), this);
     g_signal_connect(entry, "focus-out-event", G_CALLBACK(OnFocusOut), this);
     g_signal_connect(entry, "key-release-event", G_CALLBACK(OnKeyRelease), this);
+    g_signal_connect(entry, "notify::cursor-position", G_CALLBACK(OnCaretMoved), this);
     g_signal_connect_after(entry, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(entry, "unrealize", G_CALLBACK(OnUnrealize), this);
     if (gtk_widget_get_realized(entry))
@@ -1088,6 +1090,14 @@ void GatedTextCtrl::Native::OnCommit(GtkIMContext*, const char* committed, Nativ
 void GatedTextCtrl::Native::OnPreeditChanged(GtkIMContext*, Native* native)
 {
     native->ShowPreedit();
+}
+
+// The caret can move while a composition stays open (the program sets it); the preedit and the
+// input method's windows go with it.
+void GatedTextCtrl::Native::OnCaretMoved(GtkWidget*, GParamSpec*, Native* native)
+{
+    if (native->m_composing)
+        native->ShowPreedit();
 }
 
 // Only a composition that is open is ended: asking every input method to reset at every write

@@ -1211,6 +1211,17 @@ TEST_F(NativeEditsTest, ThePreeditIsShownAboveTheCaretLine)
     int layoutY = 0;
     gtk_entry_get_layout_offsets(GTK_ENTRY(entry), nullptr, &layoutY);
     EXPECT_LE(popoverBottom, entryY + allocation.y + layoutY);
+    // The caret set by the program takes the preedit with it.
+    const auto pointedAtX = [&]
+    {
+        GdkRectangle at = {0, 0, 0, 0};
+        gtk_popover_get_pointing_to(GTK_POPOVER(preedit()), &at);
+        return at.x;
+    };
+    const int atTheEnd = pointedAtX();
+    frame->dec->SetInsertionPoint(0);
+    EXPECT_TRUE(WaitFor([&] { return pointedAtX() < atTheEnd; }))
+        << "the preedit still points at " << atTheEnd;
     Keys({"Escape"});
     EXPECT_TRUE(WaitFor([&] { return preedit() == nullptr; }));
 }
