@@ -51,8 +51,11 @@ EXPECTED = "65  07  00  00"
 
 quick, h.PACE = h.PACE, 0.01
 for route, env in [
+    ("IBus's GTK module", dict(GTK_IM_MODULE="ibus")),
     ("IBus's GTK module without its key snooper", dict(GTK_IM_MODULE="ibus",
                                                        IBUS_DISABLE_SNOOPER="1")),
+    ("IBus's GTK module, answering each key before the next", dict(GTK_IM_MODULE="ibus",
+                                                                   IBUS_ENABLE_SYNC_MODE="1")),
     ("XIM", dict(GTK_IM_MODULE="xim", XMODIFIERS="@im=ibus")),
 ]:
     process, dialog = h.start_converter(program, env=dict(os.environ, **env))
