@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 Kestrovane
 """Typing through IBus, as on a desktop that runs it: every key goes to the input method first,
-which answers later over D-Bus (IBus's GTK module without its key snooper) or through the X
-server (its XIM server), and the field must still act on the keys in the order they were
+which answers later over D-Bus (IBus's GTK module, with and without its key snooper, and in its
+sync mode) or through the X server (its XIM server), and the field must still act on the keys in the order they were
 pressed, as a GtkEntry does. Quick keys, 10 ms apart, many times over. Then Japanese through
 ibus-anthy: the full-width digits of its hiragana mode type as digits, a click ends a
 composition where it stands, and its candidate window leaves the field's preedit readable.
