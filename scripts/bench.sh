@@ -26,8 +26,9 @@ if [ "${1:-}" != "--inside" ] && [ "${1:-}" != "--instructions" ]; then
     "$here/install-packages.sh" "${TEST_PACKAGES[@]}" libx11-dev valgrind
     build="$top/build"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --target radixmorph mapwait keystroke_bench maskgrowth_bench \
-        -j"$(nproc)" >/dev/null
+    # The catalogues too: without them the German start-up would be counted untranslated.
+    cmake --build "$build" --target radixmorph translations mapwait keystroke_bench \
+        maskgrowth_bench -j"$(nproc)" >/dev/null
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     # The floor: the fewest lines that show a wx dialog, built the way the program is.
