@@ -10,6 +10,7 @@
 #include "asciichars.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -25,6 +26,34 @@ wxUniChar ElementChar(const wxMaskData& element)
 bool Takes(const wxMaskData& element, int ch, int placeholder)
 {
     return ch == placeholder || element.IsValidChar(ch);
+}
+
+// For each position of `text`, how many characters from there on run as `prefix` does from its
+// start (the Z-function of prefix, a separator and text).
+std::vector<size_t> RunsOfPrefix(const std::vector<wxUniChar>& prefix,
+                                 const std::vector<wxUniChar>& text)
+{
+    // No character is the separator: it is compared by its place.
+    const size_t separator = prefix.size();
+    const size_t count = prefix.size() + 1 + text.size();
+    const auto at = [&](size_t i) -> const wxUniChar&
+    { return i < separator ? prefix[i] : text[i - separator - 1]; };
+    const auto same = [&](size_t i, size_t j)
+    { return i != separator && j != separator && at(i) == at(j); };
+    std::vector<size_t> runs(count, 0);
+    for (size_t i = 1, left = 0, right = 0; i < count; ++i)
+    {
+        if (i < right)
+            runs[i] = std::min(right - i, runs[i - left]);
+        while (i + runs[i] < count && same(runs[i], i + runs[i]))
+            ++runs[i];
+        if (i + runs[i] > right)
+        {
+            left = i;
+            right = i + runs[i];
+        }
+    }
+    return std::vector<size_t>(runs.begin() + separator + 1, runs.end());
 }
 
 } // namespace
@@ -211,11 +240,11 @@ MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxStrin
         else if (before[pos] != after[pos])
             return edit;
     }
-    wxString was, is;
+    std::vector<wxUniChar> was, is;
     for (long pos : places)
     {
-        was += before[pos];
-        is += after[pos];
+        was.push_back(before[pos]);
+        is.push_back(after[pos]);
     }
     const size_t editable = places.size();
     size_t first = 0;
@@ -224,6 +253,14 @@ MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxStrin
     size_t last = editable;
     while (last > first && was[last - 1] == is[last - 1])
         --last;
+    // From the first difference on: a shift by s inserted when `is` from s on runs as `was` from
+    // its start to the end, and deleted when `was` from s on runs as `is`. One pass over each
+    // finds every shift that holds, however long the mask.
+    const std::vector<wxUniChar> wasOn(was.begin() + first, was.end());
+    const std::vector<wxUniChar> isOn(is.begin() + first, is.end());
+    const std::vector<size_t> inserted = RunsOfPrefix(wasOn, isOn);
+    const std::vector<size_t> deleted = RunsOfPrefix(isOn, wasOn);
+    const size_t length = editable - first;
     // The span of places [from, to), as a range of the text.
     const auto span = [&places](size_t from, size_t to, long* start, long* end)
     {
@@ -232,14 +269,13 @@ MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxStrin
     };
     for (size_t shift = 1; shift < last - first; ++shift)
     {
-        const size_t moved = editable - first - shift;
-        if (is.compare(first + shift, moved, was, first, moved) == 0)
+        if (inserted[shift] >= length - shift)
         {
             span(editable - shift, editable, &edit.removedFrom, &edit.removedTo);
             span(first, first + shift, &edit.insertedFrom, &edit.insertedTo);
             return edit;
         }
-        if (is.compare(first, moved, was, first + shift, moved) == 0)
+        if (deleted[shift] >= length - shift)
         {
             span(first, first + shift, &edit.removedFrom, &edit.removedTo);
             span(editable - shift, editable, &edit.insertedFrom, &edit.insertedTo);

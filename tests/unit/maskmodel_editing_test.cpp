@@ -441,6 +441,17 @@ TEST(MaskEditing, AnEditIsReadAsTheUserMadeIt)
         EXPECT_EQ(edit.insertedFrom, c.insertedFrom);
         EXPECT_EQ(edit.insertedTo, c.insertedTo);
     }
+    // A long text pasted in front of a long tail, in a mask without fixed characters: the shift
+    // is found however far it runs.
+    MaskModel wide;
+    wide.ParseMask(wxString('X', 2000));
+    const wxString tail = wxString('1', 1499) + "2";
+    const MaskModel::TextEdit pasted =
+        wide.EditBetween(tail + wxString('3', 500), wxString('4', 500) + tail);
+    EXPECT_EQ(pasted.removedFrom, 1500);
+    EXPECT_EQ(pasted.removedTo, 2000);
+    EXPECT_EQ(pasted.insertedFrom, 0);
+    EXPECT_EQ(pasted.insertedTo, 500);
 }
 
 } // namespace
