@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -107,13 +108,24 @@ public:
 // No frame for this long: the window has stopped changing.
 constexpr auto QuietTime = std::chrono::milliseconds(600);
 
+// A window that never stops drawing (a caret blinking after all, an animation nobody asked for)
+// would hold the bench for ever; it is given up on, said, after this long.
+constexpr auto QuietDeadline = std::chrono::seconds(60);
+
 // Runs the loop until the window has drawn no frame for QuietTime.
 void WaitForQuiet(const Frames& frames)
 {
     long seen = -1;
-    auto since = Clock::now();
+    const auto start = Clock::now();
+    auto since = start;
     while (Clock::now() - since < QuietTime)
     {
+        if (Clock::now() - start > QuietDeadline)
+        {
+            std::fprintf(stderr, "bench: the window was still drawing after %lld s (%ld frames)\n",
+                         static_cast<long long>(QuietDeadline.count()), frames.count);
+            std::exit(1);
+        }
         Dispatch();
         if (frames.count != seen)
         {
