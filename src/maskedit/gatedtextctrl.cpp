@@ -9,6 +9,7 @@
 
 #include <wx/weakref.h>
 
+#include "commonends.h"
 #include "numericinput.h"
 
 #include <gtk/gtk-a11y.h>
@@ -517,49 +518,44 @@ GtkWidget* GatedTextCtrl::Native::Entry() const
 
 void GatedTextCtrl::ShowText(const wxString& text)
 {
-    if (GetValue() != text)
+    const wxString shown = GetValue();
+    if (shown != text)
     {
         // One notification for the whole write, below, whatever GTK reports of its steps.
         const OwnWrite own(*this, OwnWrite::TextEvent::OnceAtTheEnd);
-        WriteDifference(text);
+        WriteDifference(shown, text);
     }
     SendTextUpdatedEvent();
 }
 
 void GatedTextCtrl::ShowText(const wxString& text, const TextChange& told)
 {
-    if (GetValue() != text)
+    const wxString shown = GetValue();
+    if (shown != text)
     {
         const OwnWrite own(*this, OwnWrite::TextEvent::OnceAtTheEnd);
         const Native::TellingInstead telling(*m_native);
         // What goes is told while it can still be read, as GTK's entry tells a deletion.
         telling.Tell("text-changed::delete", told.removedFrom, told.removedTo);
-        WriteDifference(text);
+        WriteDifference(shown, text);
         telling.Tell("text-changed::insert", told.insertedFrom, told.insertedTo);
     }
     SendTextUpdatedEvent();
 }
 
-void GatedTextCtrl::WriteDifference(const wxString& text)
+void GatedTextCtrl::WriteDifference(const wxString& shown, const wxString& text)
 {
-    const wxString shown = GetValue();
-    const size_t common = std::min(shown.length(), text.length());
-    size_t prefix = 0;
-    while (prefix < common && shown[prefix] == text[prefix])
-        ++prefix;
-    size_t suffix = 0;
-    while (suffix < common - prefix &&
-           shown[shown.length() - 1 - suffix] == text[text.length() - 1 - suffix])
-        ++suffix;
+    const CommonEnds same = CommonEndsOf(shown, text);
     GtkEditable* editable = GTK_EDITABLE(m_native->Entry());
-    if (prefix + suffix < shown.length())
-        gtk_editable_delete_text(editable, static_cast<int>(prefix),
-                                 static_cast<int>(shown.length() - suffix));
-    if (prefix + suffix < text.length())
+    if (same.prefix + same.suffix < shown.length())
+        gtk_editable_delete_text(editable, static_cast<int>(same.prefix),
+                                 static_cast<int>(shown.length() - same.suffix));
+    if (same.prefix + same.suffix < text.length())
     {
-        const wxString changed = text.substr(prefix, text.length() - suffix - prefix);
+        const wxString changed =
+            text.substr(same.prefix, text.length() - same.suffix - same.prefix);
         const wxScopedCharBuffer bytes = changed.utf8_str();
-        int position = static_cast<int>(prefix);
+        int position = static_cast<int>(same.prefix);
         gtk_editable_insert_text(editable, bytes.data(), static_cast<int>(bytes.length()),
                                  &position);
     }

@@ -8,6 +8,7 @@
 #include "radixmorph/maskmodel.h"
 
 #include "asciichars.h"
+#include "commonends.h"
 
 #include <algorithm>
 #include <vector>
@@ -214,32 +215,25 @@ std::vector<long> MaskModel::EditablePositions() const
 
 MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxString& after) const
 {
-    const size_t common = std::min(before.length(), after.length());
-    size_t prefix = 0;
-    while (prefix < common && before[prefix] == after[prefix])
-        ++prefix;
-    size_t suffix = 0;
-    while (suffix < common - prefix &&
-           before[before.length() - 1 - suffix] == after[after.length() - 1 - suffix])
-        ++suffix;
+    const CommonEnds shown = CommonEndsOf(before, after);
     TextEdit edit;
-    edit.removedFrom = edit.insertedFrom = static_cast<long>(prefix);
-    edit.removedTo = static_cast<long>(before.length() - suffix);
-    edit.insertedTo = static_cast<long>(after.length() - suffix);
+    edit.removedFrom = edit.insertedFrom = static_cast<long>(shown.prefix);
+    edit.removedTo = static_cast<long>(before.length() - shown.suffix);
+    edit.insertedTo = static_cast<long>(after.length() - shown.suffix);
 
     // A shift along the editable places is only seen where both texts are this mask's (every
-    // element shown) with the fixed characters unchanged.
+    // element shown) with the fixed characters unchanged, and only pays where at least two
+    // characters differ.
     const size_t count = m_elements.size();
-    if (before.length() != count || after.length() != count)
+    if (before.length() != count || after.length() != count ||
+        edit.insertedTo - edit.insertedFrom < 2)
         return edit;
-    std::vector<long> places;
     for (size_t pos = 0; pos < count; ++pos)
     {
-        if (m_elements[pos].IsEditable())
-            places.push_back(static_cast<long>(pos));
-        else if (before[pos] != after[pos])
+        if (!m_elements[pos].IsEditable() && before[pos] != after[pos])
             return edit;
     }
+    const std::vector<long> places = EditablePositions();
     std::vector<wxUniChar> was, is;
     for (long pos : places)
     {
@@ -247,12 +241,11 @@ MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxStrin
         is.push_back(after[pos]);
     }
     const size_t editable = places.size();
-    size_t first = 0;
-    while (first < editable && was[first] == is[first])
-        ++first;
-    size_t last = editable;
-    while (last > first && was[last - 1] == is[last - 1])
-        --last;
+    const CommonEnds held = CommonEndsOf(was, is);
+    const size_t first = held.prefix;
+    const size_t differing = editable - held.suffix - first;
+    if (differing < 2)
+        return edit;
     // From the first difference on: a shift by s inserted when `is` from s on runs as `was` from
     // its start to the end, and deleted when `was` from s on runs as `is`. One pass over each
     // finds every shift that holds, however long the mask.
@@ -267,7 +260,7 @@ MaskModel::TextEdit MaskModel::EditBetween(const wxString& before, const wxStrin
         *start = places[from];
         *end = places[to - 1] + 1;
     };
-    for (size_t shift = 1; shift < last - first; ++shift)
+    for (size_t shift = 1; shift < differing; ++shift)
     {
         if (inserted[shift] >= length - shift)
         {

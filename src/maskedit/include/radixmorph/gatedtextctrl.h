@@ -187,7 +187,7 @@ private:
     size_t Apply(const NativeEdit& edit);
     void ApplyToSelection(NativeEdit::Route route);
     /// Writes the characters of the text that differ from what the entry shows.
-    void WriteDifference(const wxString& text);
+    void WriteDifference(const wxString& shown, const wxString& text);
 
     int m_ownWrites = 0;
     const std::unique_ptr<Native> m_native;
